@@ -1,0 +1,28 @@
+#include "platform/GameError.h"
+#include "platform/ModalDialogs.h"
+#include "platform/Random.h"
+#include "screens/Look.h"
+#include "screens/Screens.h"
+#include "screens/Unit_Home.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zephyrand"));
+    QApplication::setApplicationVersion(QStringLiteral(ZEPHYRAND_VERSION));
+    QApplication::setOrganizationName(QStringLiteral("Quenmarrow"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app_icon.svg")));
+    Look::RegisterTypingFontSubstitutes();
+    Randomize();
+
+    try {
+        CreateScreens();
+        Form1->Open();
+    } catch (const GameError &error) {
+        return ReportStartupFailure(error);
+    }
+    return app.exec();
+}

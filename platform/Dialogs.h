@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class GameError;
+
+// Where the game's modal boxes go. The installed dialogs are the real boxes
+// unless a test puts a recorder in their place.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    virtual void showMessage(const QString &text) = 0;
+    virtual void showError(const GameError &error) = 0;
+
+    static Dialogs &current();
+    // Puts other dialogs in place (nullptr brings back the real boxes).
+    static void install(Dialogs *dialogs);
+};
+
+// A modal message with one OK button, blocking the calling handler until the
+// player dismisses it.
+void ShowMessage(const QString &text);
+
+// The error box for an error that ended a handler.
+void ShowErrorBox(const GameError &error);

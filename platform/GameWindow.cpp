@@ -1,0 +1,83 @@
+#include "platform/GameWindow.h"
+
+#include "platform/Handler.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+
+namespace {
+
+GameWindow *theMainWindow = nullptr;
+
+} // namespace
+
+GameWindow::GameWindow(Placement placement, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_placement(placement)
+{
+    setWindowTitle(QStringLiteral("Zephyrand"));
+    resize(ClientSize);
+    setAutoFillBackground(true);
+    QPalette page = palette();
+    page.setColor(QPalette::Window, Qt::black);
+    setPalette(page);
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+GameWindow::~GameWindow()
+{
+    if (theMainWindow == this)
+        theMainWindow = nullptr;
+}
+
+void GameWindow::makeMainWindow()
+{
+    theMainWindow = this;
+    setAttribute(Qt::WA_QuitOnClose, true);
+}
+
+GameWindow *GameWindow::mainWindow()
+{
+    return theMainWindow;
+}
+
+void GameWindow::Open()
+{
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    placeForFirstShowing();
+    show();
+    raise();
+    activateWindow();
+    FormShow();
+}
+
+void GameWindow::Leave()
+{
+    hide();
+}
+
+void GameWindow::closeEvent(QCloseEvent *event)
+{
+    if (RunHandler([this] { FormClose(); }))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void GameWindow::placeForFirstShowing()
+{
+    if (m_placed)
+        return;
+    m_placed = true;
+
+    QRect frame({}, size());
+    if (m_placement == Placement::CentredOverMainWindow && theMainWindow && theMainWindow != this)
+        frame.moveCenter(theMainWindow->geometry().center());
+    else if (QScreen *desktop = screen())
+        frame.moveCenter(desktop->availableGeometry().center());
+    setGeometry(frame);
+}

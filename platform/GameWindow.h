@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+// The rules every screen of the game shares: the caption, a black page of
+// 522 × 574, placement when first shown, opening over the other screens and
+// leaving again, and the hooks run when a screen is shown or closed.
+class GameWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Placement { CentredOnDesktop, CentredOverMainWindow };
+
+    static constexpr QSize ClientSize{522, 574};
+
+    explicit GameWindow(Placement placement, QWidget *parent = nullptr);
+    ~GameWindow() override;
+
+    // Shows the screen over the others and runs its show hook; a screen that
+    // is already shown is only brought to the front.
+    void Open();
+    // Hides the screen without running its close hook; it keeps its texts.
+    void Leave();
+
+    // Closing the main window ends the game.
+    void makeMainWindow();
+    static GameWindow *mainWindow();
+
+protected:
+    virtual void FormShow() {}
+    // Runs when the player closes the window; an error keeps it open.
+    virtual void FormClose() {}
+
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void placeForFirstShowing();
+
+    Placement m_placement;
+    bool m_placed = false;
+};

@@ -1,0 +1,57 @@
+#include "platform/ModalDialogs.h"
+
+#include "platform/GameError.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <cstdio>
+
+namespace {
+
+void execBox(QMessageBox::Icon icon, const QString &caption, const QString &text)
+{
+    QWidget *owner = QApplication::activeWindow();
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
+    if (owner)
+        box.setWindowModality(Qt::WindowModal);
+    box.exec();
+}
+
+} // namespace
+
+void ModalDialogs::showMessage(const QString &text)
+{
+    execBox(QMessageBox::NoIcon, ApplicationTitle(), text);
+}
+
+void ModalDialogs::showError(const GameError &error)
+{
+    execBox(QMessageBox::Critical, QStringLiteral("Error"), ErrorBoxText(error.message()));
+}
+
+QString ApplicationTitle()
+{
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QString base = name.section(u'.', 0, 0);
+    if (base.isEmpty())
+        return base;
+    return base.left(1) + base.mid(1).toLower();
+}
+
+QString ErrorBoxText(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
+    return message;
+}
+
+int ReportStartupFailure(const GameError &error)
+{
+    const QString text = error.kind() + QStringLiteral(": ") + ErrorBoxText(error.message());
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), text, QMessageBox::Ok);
+    box.exec();
+    return 1;
+}

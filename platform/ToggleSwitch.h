@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QAbstractButton>
+
+// An on/off switch drawn as a sliding knob. It is a checkable button, so the
+// keyboard (Space) and screen readers treat it like a check box; clicked()
+// comes after the state has changed, and setChecked() from code is no click.
+class ToggleSwitch : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    explicit ToggleSwitch(QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

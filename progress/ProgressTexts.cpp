@@ -1,0 +1,65 @@
+#include "progress/ProgressTexts.h"
+
+#include "platform/IntText.h"
+
+#include <QLabel>
+
+namespace {
+
+const QString LevelPrefix = QStringLiteral("Level ");
+
+} // namespace
+
+int ValueOf(const QLabel *label)
+{
+    return StrToInt(label->text());
+}
+
+void ShowValue(QLabel *label, int value)
+{
+    label->setText(IntToStr(value));
+}
+
+int AddToValue(QLabel *label, int amount)
+{
+    const int value = SaturatingAdd(ValueOf(label), amount);
+    ShowValue(label, value);
+    return value;
+}
+
+QString BeforeFirstBlank(const QString &text)
+{
+    return text.section(u' ', 0, 0);
+}
+
+QString CoinsPerTapText(const QString &count)
+{
+    if (count == u"1")
+        return QStringLiteral("1 coin per tap");
+    return count + QStringLiteral(" coins per tap");
+}
+
+QString CoinsPerTapPluralText(int count)
+{
+    return IntToStr(count) + QStringLiteral(" coins per tap");
+}
+
+QString LevelText(const QString &level)
+{
+    return LevelPrefix + level;
+}
+
+QString LevelNumber(const QString &levelText)
+{
+    return levelText.mid(LevelPrefix.size());
+}
+
+QString CostText(int coins)
+{
+    return IntToStr(coins) + QStringLiteral(" coins");
+}
+
+QString OwnedText(int count)
+{
+    return IntToStr(count) + QStringLiteral(" owned");
+}

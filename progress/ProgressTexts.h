@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+
+// Every lasting value of the game is the text of an element on a screen;
+// these read and write those texts in their fixed forms.
+
+int ValueOf(const QLabel *label);
+void ShowValue(QLabel *label, int value);
+// Adds to the number a label shows and gives the new value.
+int AddToValue(QLabel *label, int amount);
+
+// The characters before the first blank ("12" of "12 coins per tap").
+QString BeforeFirstBlank(const QString &text);
+
+// "1 coin per tap" for "1", else the count followed by " coins per tap".
+QString CoinsPerTapText(const QString &count);
+// The count followed by " coins per tap", as an upgrade writes it.
+QString CoinsPerTapPluralText(int count);
+QString LevelText(const QString &level);
+// What follows "Level " in the tapping power level.
+QString LevelNumber(const QString &levelText);
+QString CostText(int coins);
+QString OwnedText(int count);

@@ -1,0 +1,51 @@
+#include "screens/HeaderBar.h"
+
+#include "screens/Look.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QLabel *makeTitle(const QString &title)
+{
+    auto *label = new QLabel(title);
+    label->setAlignment(Qt::AlignCenter);
+    Look::SetFont(label, 24, Look::Bold);
+    return label;
+}
+
+} // namespace
+
+HeaderBar::HeaderBar(const QString &title, QWidget *parent)
+    : HeaderBar(makeTitle(title), parent)
+{
+}
+
+HeaderBar::HeaderBar(QWidget *middle, QWidget *parent)
+    : QWidget(parent)
+    , m_back(new QPushButton(QStringLiteral("<<")))
+    , m_help(new QPushButton)
+{
+    // Bars keep the desktop's own look over the black page.
+    setPalette(QApplication::palette());
+    setAutoFillBackground(true);
+    setFixedHeight(Height);
+
+    m_back->setFixedSize(Height, Height);
+    Look::SetFont(m_back, 26, Look::Bold);
+    m_help->setFixedSize(Height, Height);
+    m_help->setIcon(QIcon(QStringLiteral(":/pictures/info_icon.svg")));
+    m_help->setIconSize({45, 45});
+    m_help->setAccessibleName(QStringLiteral("Help"));
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_back);
+    layout->addWidget(middle, 1);
+    layout->addWidget(m_help);
+}

@@ -1,0 +1,34 @@
+#include "screens/Look.h"
+
+#include <QFont>
+#include <QPalette>
+#include <QWidget>
+
+namespace Look {
+
+void SetFont(QWidget *widget, int size, int style)
+{
+    QFont font = widget->font();
+    font.setPixelSize(size);
+    font.setBold(style & Bold);
+    font.setUnderline(style & Underlined);
+    font.setItalic(style & Italic);
+    widget->setFont(font);
+}
+
+void SetTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+void RegisterTypingFontSubstitutes()
+{
+    QFont::insertSubstitutions(QString::fromLatin1(TypingFontFamily),
+                               {QStringLiteral("Palatino"), QStringLiteral("P052"),
+                                QStringLiteral("URW Palladio L"), QStringLiteral("TeX Gyre Pagella")});
+}
+
+} // namespace Look

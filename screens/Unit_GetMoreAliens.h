@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/GameWindow.h"
+
+class QLabel;
+class QPushButton;
+class SoundPlayer;
+
+// The alien shop, where coins buy aliens for the player's collection.
+class TForm5 : public GameWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TForm5(QWidget *parent = nullptr);
+
+    QPushButton *Button1;
+    QPushButton *Button2;
+    QLabel *TotalCoins;
+    QLabel *TotalAliens;
+    QLabel *StandardAlien;
+    QLabel *MutantStandardAlien;
+    QLabel *GiantAlien;
+    QLabel *MutantGiantAlien;
+    QPushButton *Button3;
+    QPushButton *Button4;
+    QPushButton *Button5;
+    QPushButton *Button6;
+    SoundPlayer *MediaPlayer1;
+
+    void Button1Click();
+
+protected:
+    void FormClose() override;
+
+private:
+    void connectHandlers();
+};
+
+extern TForm5 *Form5;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/GameWindow.h"
+
+class QLabel;
+class QPushButton;
+class QTimer;
+class SoundPlayer;
+class TypingLineEdit;
+
+// The next string to type: random letters, as many as the chosen difficulty
+// asks for, about half of them capitals when capital letters are on.
+QString RandomWord();
+
+// The timed game: type the strings dealt for 90 seconds to earn coins.
+class TForm2 : public GameWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TForm2(QWidget *parent = nullptr);
+
+    QPushButton *Button1;
+    QPushButton *Button2;
+    QLabel *Label1;
+    QLabel *Coins;
+    QLabel *Time;
+    QLabel *WordLabel;
+    TypingLineEdit *WordEdit;
+    QTimer *Timer1;
+    SoundPlayer *MediaPlayer1;
+
+    void Button1Click();
+
+private:
+    QWidget *createScoreBar();
+    void connectHandlers();
+};
+
+extern TForm2 *Form2;

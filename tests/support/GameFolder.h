@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A fresh game folder made the working directory for as long as it lives,
+// holding the three sounds unless told otherwise.
+class GameFolder
+{
+public:
+    enum Sounds { WithSounds, WithoutSounds };
+
+    explicit GameFolder(Sounds sounds = WithSounds);
+    ~GameFolder();
+
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString &name) const { return m_dir.filePath(name); }
+
+    void removeFile(const QString &name) const;
+    QByteArray savefileBytes() const;
+    QStringList savefileLines() const;
+    void writeSavefile(const QStringList &lines) const;
+    // The default file with some of its lines (numbered from 1) changed.
+    void writeSavefileWith(const QList<std::pair<int, QString>> &changes) const;
+
+    static QString soundSource(const QString &name);
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};

@@ -1,0 +1,23 @@
+#include "RecordingDialogs.h"
+
+RecordingDialogs::RecordingDialogs()
+{
+    Dialogs::install(this);
+}
+
+RecordingDialogs::~RecordingDialogs()
+{
+    Dialogs::install(nullptr);
+}
+
+void RecordingDialogs::showMessage(const QString &text)
+{
+    messages.append(text);
+    if (whileMessageOpen)
+        whileMessageOpen(text);
+}
+
+void RecordingDialogs::showError(const GameError &error)
+{
+    errors.append(error.message());
+}

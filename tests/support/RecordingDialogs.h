@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+#include "platform/GameError.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+// Stands in for the modal boxes while it lives: each box is written down and
+// counts as dismissed at once. whileMessageOpen runs as if the player waited
+// with a message on screen (ticks arriving, for instance).
+class RecordingDialogs : public Dialogs
+{
+public:
+    RecordingDialogs();
+    ~RecordingDialogs() override;
+
+    void showMessage(const QString &text) override;
+    void showError(const GameError &error) override;
+
+    QStringList messages;
+    QStringList errors;
+    std::function<void(const QString &)> whileMessageOpen;
+};
