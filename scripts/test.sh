@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and runs every test: once as it
+# ships and once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
+
+"$root/scripts/install-deps.sh"
+
+run_suite() {
+    local build=$1; shift
+    cmake -S "$root" -B "$build" "$@" >/dev/null
+    cmake --build "$build" -j "$jobs"
+    ctest --test-dir "$build" --output-on-failure -j "$jobs"
+}
+
+echo "== Tests"
+run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=Debug
+
+echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+# The toolkit's own libraries keep some allocations to the end of the process.
+export ASAN_OPTIONS=detect_leaks=0
+export UBSAN_OPTIONS=print_stacktrace=1
+run_suite "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DZEPHYRAND_SANITIZE=ON
