@@ -92,14 +92,16 @@ QStringList Decode(const QByteArray &bytes)
 
 void WriteLines(const QString &path, const QStringList &lines)
 {
+    const QString cannotWrite = QStringLiteral("Cannot write");
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        fileError(QStringLiteral("Cannot write"), path, file.errorString());
+    // Unbuffered, so a short write (a full disk) shows here and the old file stays.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        fileError(cannotWrite, path, file.errorString());
     const QByteArray bytes = Encode(lines);
     if (file.write(bytes) != bytes.size())
-        fileError(QStringLiteral("Cannot write"), path, file.errorString());
+        fileError(cannotWrite, path, QStringLiteral("not everything could be written"));
     if (!file.commit())
-        fileError(QStringLiteral("Cannot write"), path, file.errorString());
+        fileError(cannotWrite, path, file.errorString());
 }
 
 QStringList ReadLines(const QString &path)

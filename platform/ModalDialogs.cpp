@@ -33,8 +33,12 @@ void ModalDialogs::showError(const GameError &error)
 
 QString ApplicationTitle()
 {
-    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    const QString base = name.section(u'.', 0, 0);
+    return TitleFromProgramFile(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+}
+
+QString TitleFromProgramFile(const QString &fileName)
+{
+    const QString base = fileName.section(u'.', 0, 0);
     if (base.isEmpty())
         return base;
     return base.left(1) + base.mid(1).toLower();

@@ -13,9 +13,10 @@ public:
     void showError(const GameError &error) override;
 };
 
-// The program file's name up to its first dot, the rest after the first
-// letter in small letters: the caption of every message box.
+// The caption of every message box: the program file's name up to its first
+// dot, every letter after the first in small letters.
 QString ApplicationTitle();
+QString TitleFromProgramFile(const QString &fileName);
 
 // The error box shows the message with a "." added after a last character
 // that sorts after ".".
