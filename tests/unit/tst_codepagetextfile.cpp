@@ -1,3 +1,5 @@
+#include "FileSizeLimit.h"
+
 #include "platform/CodePageTextFile.h"
 #include "platform/GameError.h"
 
@@ -5,8 +7,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 class TestCodePageTextFile : public QObject
 {
@@ -92,22 +92,13 @@ void TestCodePageTextFile::failedWriteKeepsThePreviousFile()
     const QStringList previous{"previous", "content"};
     CodePageTextFile::WriteLines(path, previous);
 
-    // Root ignores permissions, but not the limit on the size of a file.
-    rlimit original{};
-    getrlimit(RLIMIT_FSIZE, &original);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = original;
-    small.rlim_cur = 8;
-    setrlimit(RLIMIT_FSIZE, &small);
     bool failed = false;
     try {
+        FileSizeLimit fullDisk;
         CodePageTextFile::WriteLines(path, {QString(4096, u'x')});
     } catch (const GameError &) {
         failed = true;
     }
-    setrlimit(RLIMIT_FSIZE, &original);
-    std::signal(SIGXFSZ, oldHandler);
-
     QVERIFY(failed);
     QCOMPARE(CodePageTextFile::ReadLines(path), previous);
 }

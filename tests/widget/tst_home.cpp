@@ -1,0 +1,204 @@
+#include "FileSizeLimit.h"
+#include "GameSession.h"
+
+#include "platform/ToggleSwitch.h"
+#include "platform/TypingLineEdit.h"
+#include "screens/Unit_GetMoreAliens.h"
+#include "screens/Unit_GetMoreCoins.h"
+#include "screens/Unit_Home.h"
+#include "screens/Unit_TapAliens.h"
+#include "screens/Unit_Typing.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+class TestHome : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void typingTheNameSavesAtEveryEvent();
+    void flippingTheSwitchSavesItsNewState();
+    void difficultyButtonOpensTheTypingScreen_data();
+    void difficultyButtonOpensTheTypingScreen();
+    void openingTheCoinShopDerivesItsFields_data();
+    void openingTheCoinShopDerivesItsFields();
+    void coinShopWithDamagedLevelStopsAtTheError();
+    void openingTheAlienShopRefreshesItsTotals();
+    void closingTheGameBanksAndSaves();
+    void closingTheGameKeepsItOpenWhenTheSaveFails();
+
+private:
+    std::unique_ptr<GameSession> game;
+};
+
+void TestHome::init()
+{
+    game = std::make_unique<GameSession>();
+}
+
+void TestHome::cleanup()
+{
+    game.reset();
+}
+
+// Each key typed into the name rewrites the file with the name as it stands.
+void TestHome::typingTheNameSavesAtEveryEvent()
+{
+    game->start();
+    QStringList seen;
+    for (const char key : {'A', 'n', 'n'}) {
+        QTest::keyClick(Form1->PlayerName, key);
+        seen.append(game->folder.savefileLines().value(0));
+        QCOMPARE(game->folder.savefileLines().size(), 15);
+    }
+    QCOMPARE(seen, (QStringList{"A", "An", "Ann"}));
+
+    QTest::keyClick(Form1->PlayerName, Qt::Key_Backspace);
+    QCOMPARE(game->folder.savefileLines().value(0), QStringLiteral("An"));
+}
+
+// A click on the switch saves its new state; setting it from code saves nothing.
+void TestHome::flippingTheSwitchSavesItsNewState()
+{
+    game->start();
+    Form1->TabControl1->setCurrentIndex(1);
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+
+    QTest::mouseClick(Form1->Switch1, Qt::LeftButton);
+    QVERIFY(Form1->Switch1->isChecked());
+    QCOMPARE(game->folder.savefileLines().value(8), QStringLiteral("TRUE"));
+
+    Form1->Switch1->setChecked(false);
+    QCOMPARE(game->folder.savefileLines().value(8), QStringLiteral("TRUE"));
+
+    QTest::mouseClick(Form1->Switch1, Qt::LeftButton);
+    QCOMPARE(game->folder.savefileLines().value(8), QStringLiteral("TRUE"));
+    QTest::mouseClick(Form1->Switch1, Qt::LeftButton);
+    QCOMPARE(game->folder.savefileLines().value(8), QStringLiteral("FALSE"));
+}
+
+// The difficulty is the clicked button's own text, and the game screen opens.
+void TestHome::difficultyButtonOpensTheTypingScreen_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("difficulty");
+    QTest::newRow("easy") << 0 << "Easy";
+    QTest::newRow("medium") << 1 << "Medium";
+    QTest::newRow("hard") << 2 << "Hard";
+}
+
+void TestHome::difficultyButtonOpensTheTypingScreen()
+{
+    QFETCH(int, button);
+    game->start();
+    QPushButton *buttons[] = {Form1->Button1, Form1->Button2, Form1->Button3};
+    QCOMPARE(Form1->Difficulty, QString());
+
+    buttons[button]->click();
+
+    QTEST(Form1->Difficulty, "difficulty");
+    QVERIFY(Form2->isVisible());
+}
+
+// The shop's copies and fields come from the texts as the shop opens.
+void TestHome::openingTheCoinShopDerivesItsFields_data()
+{
+    QTest::addColumn<QString>("tapLine");
+    QTest::addColumn<QString>("levelLine");
+    QTest::addColumn<int>("cpt");
+    QTest::addColumn<int>("tpl");
+    QTest::addColumn<int>("tpuc");
+    QTest::addColumn<QString>("coinsPerTap");
+
+    QTest::newRow("level 1") << "1" << "1" << 1 << 1 << 2 << "1 coin per tap";
+    QTest::newRow("level 3") << "3" << "3" << 3 << 3 << 6 << "3 coins per tap";
+    QTest::newRow("leading zero") << "01" << "2" << 1 << 2 << 4 << "1 coin per tap";
+}
+
+void TestHome::openingTheCoinShopDerivesItsFields()
+{
+    QFETCH(QString, tapLine);
+    QFETCH(QString, levelLine);
+    game->folder.writeSavefileWith({{2, "77"}, {3, "4"}, {11, tapLine}, {12, levelLine}});
+    game->start();
+
+    Form1->Button5->click();
+
+    QVERIFY(Form3->isVisible());
+    QCOMPARE(Form3->TotalCoins->text(), QStringLiteral("77"));
+    QCOMPARE(Form3->TotalAliens->text(), QStringLiteral("4"));
+    QTEST(Form3->Cpt, "cpt");
+    QTEST(Form3->Tpl, "tpl");
+    QTEST(Form3->Tpuc, "tpuc");
+    QTEST(Form3->Coins_per_tap->text(), "coinsPerTap");
+}
+
+// A level that is not a number fails after the shop is shown; the fields
+// after the failing step keep their values.
+void TestHome::coinShopWithDamagedLevelStopsAtTheError()
+{
+    game->folder.writeSavefileWith({{11, "5"}});
+    game->start();
+    Form3->TappingPowerLevel->setText(QStringLiteral("Level x"));
+    const int tpucBefore = Form3->Tpuc;
+
+    Form1->Button5->click();
+
+    QVERIFY(Form3->isVisible());
+    QCOMPARE(game->dialogs.errors, QStringList{"'x' is not a valid integer value"});
+    QCOMPARE(Form3->Cpt, 5);
+    QCOMPARE(Form3->Tpuc, tpucBefore);
+}
+
+// The alien shop opens with the home screen's totals.
+void TestHome::openingTheAlienShopRefreshesItsTotals()
+{
+    game->folder.writeSavefileWith({{2, "350"}, {3, "2"}});
+    game->start();
+
+    Form1->Button4->click();
+
+    QVERIFY(Form5->isVisible());
+    QCOMPARE(Form5->TotalCoins->text(), QStringLiteral("350"));
+    QCOMPARE(Form5->TotalAliens->text(), QStringLiteral("2"));
+}
+
+// Closing the game banks an open tapping visit and saves everything.
+void TestHome::closingTheGameBanksAndSaves()
+{
+    game->folder.writeSavefileWith({{2, "10"}});
+    game->start();
+    Form4->show();
+    Form4->Coins->setText(QStringLiteral("25"));
+    Form5->StandardAlien->setText(QStringLiteral("1 owned"));
+
+    QVERIFY(Form1->close());
+
+    QCOMPARE(game->folder.savefileLines().value(1), QStringLiteral("35"));
+    QCOMPARE(game->folder.savefileLines().value(4), QStringLiteral("1 owned"));
+}
+
+// When that save fails the error is shown and the game stays open.
+void TestHome::closingTheGameKeepsItOpenWhenTheSaveFails()
+{
+    game->start();
+    Form1->show();
+    {
+        FileSizeLimit fullDisk;
+        QVERIFY(!Form1->close());
+    }
+    QVERIFY(Form1->isVisible());
+    QCOMPARE(game->dialogs.errors.size(), 1);
+}
+
+QTEST_MAIN(TestHome)
+#include "tst_home.moc"

@@ -1,0 +1,218 @@
+#include "FileSizeLimit.h"
+#include "GameSession.h"
+
+#include "platform/ToggleSwitch.h"
+#include "platform/TypingLineEdit.h"
+#include "progress/Unit_Savegame.h"
+#include "screens/Unit_GetMoreAliens.h"
+#include "screens/Unit_GetMoreCoins.h"
+#include "screens/Unit_Home.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using LineChanges = QList<std::pair<int, QString>>;
+
+class TestSavegame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstStartWritesAndShowsTheDefaults();
+    void loadReadsEachLineByItsRule_data();
+    void loadReadsEachLineByItsRule();
+    void shortFileLoadsEmptyTexts();
+    void invalidLevelStopsTheLoad_data();
+    void invalidLevelStopsTheLoad();
+    void saveWritesEveryProgressText();
+    void failedSaveKeepsTheFileAndTheTexts();
+    void folderInPlaceOfTheFileFailsTheSave();
+
+private:
+    std::unique_ptr<GameSession> game;
+};
+
+void TestSavegame::init()
+{
+    game = std::make_unique<GameSession>();
+}
+
+void TestSavegame::cleanup()
+{
+    game.reset();
+}
+
+// A new player gets the default file, and the screens show what it holds.
+void TestSavegame::firstStartWritesAndShowsTheDefaults()
+{
+    game->start();
+
+    QCOMPARE(game->folder.savefileBytes(),
+             QByteArray("\r\n0\r\n0\r\n//Types of aliens amount:\r\n0 owned\r\n0 owned\r\n0 owned\r\n"
+                        "0 owned\r\nFALSE\r\n//Coins per tap, Tapping Power Level:\r\n1\r\n1\r\n"
+                        "//Facebook Like, Twitter Follow:\r\nFALSE\r\nFALSE\r\n"));
+    QCOMPARE(Form1->PlayerName->text(), QString());
+    QCOMPARE(Form1->PlayerName->placeholderText(), QStringLiteral("Enter a Player Name"));
+    QCOMPARE(Form1->TotalCoins->text(), QStringLiteral("0"));
+    QCOMPARE(Form1->TotalAliens->text(), QStringLiteral("0"));
+    for (QLabel *owned : {Form5->StandardAlien, Form5->MutantStandardAlien, Form5->GiantAlien, Form5->MutantGiantAlien})
+        QCOMPARE(owned->text(), QStringLiteral("0 owned"));
+    QVERIFY(!Form1->Switch1->isChecked());
+    QCOMPARE(Form3->Coins_per_tap->text(), QStringLiteral("1 coin per tap"));
+    QCOMPARE(Form3->TappingPowerLevel->text(), QStringLiteral("Level 1"));
+    QCOMPARE(Form3->TappingPowerUpgradeCost->text(), QStringLiteral("2 coins"));
+    QVERIFY(Form3->FacebookButton->isEnabled());
+    QVERIFY(Form3->TwitterButton->isEnabled());
+    QVERIFY(!Form3->isVisible());
+    QVERIFY(!Form5->isVisible());
+}
+
+// Only the exact texts count: "FALSE" for the switch, "TRUE" for a bonus.
+void TestSavegame::loadReadsEachLineByItsRule_data()
+{
+    QTest::addColumn<LineChanges>("lines");
+    QTest::addColumn<bool>("capitals");
+    QTest::addColumn<bool>("facebookClaimed");
+    QTest::addColumn<bool>("twitterClaimed");
+    QTest::addColumn<QString>("coinsPerTap");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("cost");
+
+    const QString one = QStringLiteral("1 coin per tap");
+    QTest::newRow("defaults") << LineChanges{} << false << false << false << one << "Level 1" << "2 coins";
+    QTest::newRow("switch TRUE") << LineChanges{{9, "TRUE"}} << true << false << false << one << "Level 1" << "2 coins";
+    QTest::newRow("switch false") << LineChanges{{9, "false"}} << true << false << false << one << "Level 1" << "2 coins";
+    QTest::newRow("switch YES") << LineChanges{{9, "YES"}} << true << false << false << one << "Level 1" << "2 coins";
+    QTest::newRow("facebook TRUE") << LineChanges{{14, "TRUE"}} << false << true << false << one << "Level 1" << "2 coins";
+    QTest::newRow("facebook true") << LineChanges{{14, "true"}} << false << false << false << one << "Level 1" << "2 coins";
+    QTest::newRow("twitter TRUE") << LineChanges{{15, "TRUE"}} << false << false << true << one << "Level 1" << "2 coins";
+    QTest::newRow("tap 01") << LineChanges{{11, "01"}} << false << false << false << "01 coins per tap" << "Level 1" << "2 coins";
+    QTest::newRow("tap 12") << LineChanges{{11, "12"}} << false << false << false << "12 coins per tap" << "Level 1" << "2 coins";
+    QTest::newRow("tap empty") << LineChanges{{11, ""}} << false << false << false << " coins per tap" << "Level 1" << "2 coins";
+    QTest::newRow("level 4") << LineChanges{{12, "4"}} << false << false << false << one << "Level 4" << "8 coins";
+    QTest::newRow("level 12") << LineChanges{{12, "12"}} << false << false << false << one << "Level 12" << "24 coins";
+}
+
+void TestSavegame::loadReadsEachLineByItsRule()
+{
+    QFETCH(LineChanges, lines);
+    game->folder.writeSavefileWith(lines);
+    game->start();
+
+    QTEST(Form1->Switch1->isChecked(), "capitals");
+    QTEST(!Form3->FacebookButton->isEnabled(), "facebookClaimed");
+    QTEST(!Form3->TwitterButton->isEnabled(), "twitterClaimed");
+    QTEST(Form3->Coins_per_tap->text(), "coinsPerTap");
+    QTEST(Form3->TappingPowerLevel->text(), "level");
+    QTEST(Form3->TappingPowerUpgradeCost->text(), "cost");
+    // Loading is not a change of the player's: the file is left as it was.
+    QStringList expected = DefaultSavefileLines();
+    for (const auto &[number, text] : lines)
+        expected[number - 1] = text;
+    QCOMPARE(game->folder.savefileLines(), expected);
+}
+
+// A file cut short shows empty texts from where it ends (here: no level at all
+// would stop the start, so it ends just after the level).
+void TestSavegame::shortFileLoadsEmptyTexts()
+{
+    game->folder.writeSavefile({"Ann", "", "7", "x", "2 owned", "", "", "", "FALSE", "x", "3", "3"});
+    game->start();
+
+    QCOMPARE(Form1->PlayerName->text(), QStringLiteral("Ann"));
+    QCOMPARE(Form1->TotalCoins->text(), QString());
+    QCOMPARE(Form1->TotalAliens->text(), QStringLiteral("7"));
+    QCOMPARE(Form5->StandardAlien->text(), QStringLiteral("2 owned"));
+    QCOMPARE(Form5->MutantStandardAlien->text(), QString());
+    QCOMPARE(Form3->TappingPowerLevel->text(), QStringLiteral("Level 3"));
+    QVERIFY(Form3->FacebookButton->isEnabled());
+    QVERIFY(Form3->TwitterButton->isEnabled());
+}
+
+// A level that is not a number stops the start with the conversion error.
+void TestSavegame::invalidLevelStopsTheLoad_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("message");
+
+    QStringList badLevel = DefaultSavefileLines();
+    badLevel[11] = QStringLiteral("lots");
+    QTest::newRow("words") << badLevel << "'lots' is not a valid integer value";
+    QTest::newRow("file cut short") << QStringList{"Ann", "5"} << "'' is not a valid integer value";
+}
+
+void TestSavegame::invalidLevelStopsTheLoad()
+{
+    QFETCH(QStringList, lines);
+    game->folder.writeSavefile(lines);
+    const QByteArray before = game->folder.savefileBytes();
+    try {
+        game->start();
+        QFAIL("the start went on");
+    } catch (const GameError &error) {
+        QTEST(error.message(), "message");
+    }
+    QCOMPARE(game->folder.savefileBytes(), before);
+}
+
+// A save writes all fifteen lines from the texts as they stand.
+void TestSavegame::saveWritesEveryProgressText()
+{
+    game->start();
+    Form1->PlayerName->setText(QStringLiteral("Ann Lee"));
+    Form1->TotalCoins->setText(QStringLiteral("1234"));
+    Form1->TotalAliens->setText(QStringLiteral("3"));
+    Form5->StandardAlien->setText(QStringLiteral("1 owned"));
+    Form5->MutantStandardAlien->setText(QStringLiteral("0 owned"));
+    Form5->GiantAlien->setText(QStringLiteral("2 owned"));
+    Form5->MutantGiantAlien->setText(QStringLiteral("not a number"));
+    Form1->Switch1->setChecked(true);
+    Form3->Coins_per_tap->setText(QStringLiteral("12 coins per tap"));
+    Form3->TappingPowerLevel->setText(QStringLiteral("Level 12"));
+    Form3->TwitterButton->setEnabled(false);
+
+    SaveProgress();
+
+    QCOMPARE(game->folder.savefileLines(),
+             (QStringList{"Ann Lee", "1234", "3", "//Types of aliens amount:", "1 owned", "0 owned", "2 owned",
+                          "not a number", "TRUE", "//Coins per tap, Tapping Power Level:", "12", "12",
+                          "//Facebook Like, Twitter Follow:", "FALSE", "TRUE"}));
+}
+
+// A save that cannot be written is shown; the old file and the new texts stay.
+void TestSavegame::failedSaveKeepsTheFileAndTheTexts()
+{
+    game->start();
+    const QByteArray before = game->folder.savefileBytes();
+    {
+        FileSizeLimit fullDisk;
+        QTest::keyClicks(Form1->PlayerName, QStringLiteral("A"));
+    }
+    QCOMPARE(game->dialogs.errors.size(), 1);
+    QVERIFY(game->dialogs.errors[0].startsWith(QStringLiteral("Cannot write")));
+    QCOMPARE(Form1->PlayerName->text(), QStringLiteral("A"));
+    QCOMPARE(game->folder.savefileBytes(), before);
+
+    // The next save point tries again.
+    QTest::keyClicks(Form1->PlayerName, QStringLiteral("n"));
+    QCOMPARE(game->folder.savefileLines().value(0), QStringLiteral("An"));
+}
+
+// A folder where the file should be makes every save fail, as root too.
+void TestSavegame::folderInPlaceOfTheFileFailsTheSave()
+{
+    game->start();
+    QVERIFY(QFile::remove(game->folder.filePath(SavefileName)));
+    QVERIFY(QDir(game->folder.path()).mkdir(SavefileName));
+    QVERIFY_THROWS_EXCEPTION(GameError, SaveProgress());
+}
+
+QTEST_MAIN(TestSavegame)
+#include "tst_savegame.moc"
