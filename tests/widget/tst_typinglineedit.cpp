@@ -1,0 +1,120 @@
+#include "platform/TypingLineEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+
+using KeyPress = std::pair<int, Qt::KeyboardModifiers>;
+using KeyPresses = QList<KeyPress>;
+
+class TestTypingLineEdit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firesAfterEditingKeysOnly_data();
+    void firesAfterEditingKeysOnly();
+    void handlerSeesTheChangedText();
+    void pasteStopsAtTheFirstLineBreak_data();
+    void pasteStopsAtTheFirstLineBreak();
+    void textFromCodeFiresNothingAndStaysOnOneLine();
+};
+
+// Typing events come after text-inserting keys, Backspace or Delete in a field
+// that is not empty, and keyboard cut or paste; never after keys that do not edit.
+void TestTypingLineEdit::firesAfterEditingKeysOnly_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<KeyPresses>("keys");
+    QTest::addColumn<int>("events");
+    QTest::addColumn<QString>("after");
+
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    QTest::newRow("letter") << "" << KeyPresses{{Qt::Key_A, none}} << 1 << "a";
+    QTest::newRow("blank") << "a" << KeyPresses{{Qt::Key_Space, none}} << 1 << "a ";
+    QTest::newRow("backspace") << "ab" << KeyPresses{{Qt::Key_Backspace, none}} << 1 << "a";
+    QTest::newRow("backspace at the start") << "ab" << KeyPresses{{Qt::Key_Home, none}, {Qt::Key_Backspace, none}} << 1 << "ab";
+    QTest::newRow("delete at the end") << "ab" << KeyPresses{{Qt::Key_Delete, none}} << 1 << "ab";
+    QTest::newRow("backspace when empty") << "" << KeyPresses{{Qt::Key_Backspace, none}} << 0 << "";
+    QTest::newRow("delete when empty") << "" << KeyPresses{{Qt::Key_Delete, none}} << 0 << "";
+    QTest::newRow("arrows home end") << "ab" << KeyPresses{{Qt::Key_Left, none}, {Qt::Key_Right, none}, {Qt::Key_Home, none}, {Qt::Key_End, none}} << 0 << "ab";
+    QTest::newRow("enter") << "ab" << KeyPresses{{Qt::Key_Return, none}, {Qt::Key_Enter, none}} << 0 << "ab";
+    QTest::newRow("select all and copy") << "ab" << KeyPresses{{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier}} << 0 << "ab";
+    QTest::newRow("cut with nothing selected") << "ab" << KeyPresses{{Qt::Key_X, Qt::ControlModifier}} << 1 << "ab";
+    QTest::newRow("select all and cut") << "ab" << KeyPresses{{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_X, Qt::ControlModifier}} << 1 << "";
+    QTest::newRow("escape and tab") << "ab" << KeyPresses{{Qt::Key_Escape, none}, {Qt::Key_Tab, none}} << 0 << "ab";
+}
+
+void TestTypingLineEdit::firesAfterEditingKeysOnly()
+{
+    QFETCH(QString, before);
+    QFETCH(KeyPresses, keys);
+
+    TypingLineEdit field;
+    field.setText(before);
+    QSignalSpy typing(&field, &TypingLineEdit::typing);
+    for (const auto &[key, modifiers] : keys)
+        QTest::keyClick(&field, Qt::Key(key), modifiers);
+
+    QTEST(int(typing.count()), "events");
+    QTEST(field.text(), "after");
+}
+
+// The handler runs after the key's change, so it sees the new text.
+void TestTypingLineEdit::handlerSeesTheChangedText()
+{
+    TypingLineEdit field;
+    QStringList seen;
+    connect(&field, &TypingLineEdit::typing, &field, [&] { seen.append(field.text()); });
+    QTest::keyClicks(&field, QStringLiteral("abc"));
+    QTest::keyClick(&field, Qt::Key_Backspace);
+    QCOMPARE(seen, (QStringList{"a", "ab", "abc", "ab"}));
+}
+
+// A paste by keyboard inserts the clipboard text up to its first line break,
+// and counts as an edit even when it inserts nothing.
+void TestTypingLineEdit::pasteStopsAtTheFirstLineBreak_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("one line") << "Lee" << "AnnLee|";
+    QTest::newRow("crlf") << "Lee\r\nJones" << "AnnLee|";
+    QTest::newRow("lone lf") << "Lee\nJones" << "AnnLee|";
+    QTest::newRow("lone cr") << "Lee\rJones" << "AnnLee|";
+    QTest::newRow("starts with a break") << "\nJones" << "Ann|";
+    QTest::newRow("empty") << "" << "Ann|";
+}
+
+void TestTypingLineEdit::pasteStopsAtTheFirstLineBreak()
+{
+    QFETCH(QString, clipboard);
+    QApplication::clipboard()->setText(clipboard);
+    if (QApplication::clipboard()->text() != clipboard)
+        QSKIP("this platform has no clipboard");
+
+    TypingLineEdit field;
+    field.setText(QStringLiteral("Ann|"));
+    field.setCursorPosition(3);
+    QSignalSpy typing(&field, &TypingLineEdit::typing);
+    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(typing.count(), 1);
+    QTEST(field.text(), "after");
+}
+
+// Text set from code is no typing event, and no way in lets a line break through.
+void TestTypingLineEdit::textFromCodeFiresNothingAndStaysOnOneLine()
+{
+    TypingLineEdit field;
+    QSignalSpy typing(&field, &TypingLineEdit::typing);
+    field.setText(QStringLiteral("Ann\nLee"));
+    field.insert(QStringLiteral("\r\n!"));
+    QCOMPARE(typing.count(), 0);
+    QCOMPARE(field.text(), QStringLiteral("AnnLee!"));
+}
+
+QTEST_MAIN(TestTypingLineEdit)
+#include "tst_typinglineedit.moc"
