@@ -1,0 +1,197 @@
+#include "GameFolder.h"
+
+#include "platform/Dialogs.h"
+#include "platform/GameError.h"
+#include "platform/Handler.h"
+#include "platform/ModalDialogs.h"
+#include "platform/SoundPlayer.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// What the player saw in a box before pressing OK.
+struct SeenBox
+{
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    Qt::WindowModality modality = Qt::NonModal;
+    QWidget *owner = nullptr;
+};
+
+// Waits for the next modal box, notes what it shows and presses Return on it,
+// as a player would.
+void dismissNextBox(SeenBox &seen)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, &seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                box->windowModality(), box->parentWidget()};
+        QTest::keyClick(box, Qt::Key_Return);
+        poll->deleteLater();
+    });
+    poll->start(0);
+}
+
+} // namespace
+
+class TestDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void captionComesFromTheProgramFile_data();
+    void captionComesFromTheProgramFile();
+    void errorTextEndsWithAFullStop_data();
+    void errorTextEndsWithAFullStop();
+    void messageBoxBlocksUntilOkWhileTimersTick();
+    void messageBoxBlocksOnlyTheActiveWindow();
+    void handlerErrorGoesToTheErrorBox();
+    void soundPlayerLoadsAndPlaysARealFile();
+    void soundPlayerRefusesAMissingFile();
+};
+
+// Boxes are captioned with the program file's name before its first dot,
+// the letters after the first in small letters.
+void TestDialogs::captionComesFromTheProgramFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("the game") << "Zephyrand" << "Zephyrand";
+    QTest::newRow("capitals") << "ZEPHYRAND.EXE" << "Zephyrand";
+    QTest::newRow("small first letter") << "zephyrand" << "zephyrand";
+    QTest::newRow("several dots") << "Zephyrand.1.0" << "Zephyrand";
+}
+
+void TestDialogs::captionComesFromTheProgramFile()
+{
+    QFETCH(QString, file);
+    QTEST(TitleFromProgramFile(file), "caption");
+}
+
+// A "." is added after a last character that sorts after ".".
+void TestDialogs::errorTextEndsWithAFullStop_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "File not found" << "File not found.";
+    QTest::newRow("quote") << "'x' is not a valid integer value" << "'x' is not a valid integer value.";
+    QTest::newRow("full stop") << "Done." << "Done.";
+    QTest::newRow("exclamation") << "Stop!" << "Stop!";
+    QTest::newRow("bracket") << "(x)" << "(x)";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestDialogs::errorTextEndsWithAFullStop()
+{
+    QFETCH(QString, message);
+    QTEST(ErrorBoxText(message), "shown");
+}
+
+// The real message box has one OK and no icon, holds the handler until the
+// player presses OK, and the game's clock goes on ticking meanwhile.
+void TestDialogs::messageBoxBlocksUntilOkWhileTimersTick()
+{
+    int ticks = 0;
+    QTimer clock;
+    connect(&clock, &QTimer::timeout, &clock, [&ticks] { ++ticks; });
+    clock.start(1);
+    SeenBox seen;
+    QTimer::singleShot(50, &clock, [&seen] { dismissNextBox(seen); });
+    ShowMessage(QStringLiteral("Coming Soon!"));
+
+    QCOMPARE(seen.text, QStringLiteral("Coming Soon!"));
+    QCOMPARE(seen.caption, ApplicationTitle());
+    QCOMPARE(seen.icon, QMessageBox::NoIcon);
+    QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(ticks > 5);
+}
+
+// With a game window active, the box belongs to it and blocks only that window.
+void TestDialogs::messageBoxBlocksOnlyTheActiveWindow()
+{
+    QWidget window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    SeenBox seen;
+    dismissNextBox(seen);
+    ShowMessage(QStringLiteral("Tap aliens to collect coins."));
+
+    QCOMPARE(seen.owner, &window);
+    QCOMPARE(seen.modality, Qt::WindowModal);
+}
+
+// An error that ends a handler is shown in the error box, and the game goes on.
+void TestDialogs::handlerErrorGoesToTheErrorBox()
+{
+    bool restOfHandlerRan = false;
+    SeenBox seen;
+    dismissNextBox(seen);
+    const bool finished = RunHandler([&] {
+        throw GameError(ErrorKind::Sound, QStringLiteral("File not found"));
+        restOfHandlerRan = true;
+    });
+
+    QVERIFY(!finished);
+    QVERIFY(!restOfHandlerRan);
+    QCOMPARE(seen.caption, QStringLiteral("Error"));
+    QCOMPARE(seen.text, QStringLiteral("File not found."));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+// A sound file in the game folder is taken and played, also with no sound device.
+void TestDialogs::soundPlayerLoadsAndPlaysARealFile()
+{
+    GameFolder folder;
+    SoundPlayer player;
+    QSignalSpy played(&player, &SoundPlayer::played);
+
+    player.setFileName(QStringLiteral("type.wav"));
+    player.play();
+    player.setFileName(QStringLiteral("word_correct.wav"));
+    player.play();
+    player.play();
+
+    QCOMPARE(player.fileName(), QStringLiteral("word_correct.wav"));
+    QCOMPARE(played.count(), 3);
+    QCOMPARE(played.at(0).at(0).toString(), QStringLiteral("type.wav"));
+    QCOMPARE(played.at(2).at(0).toString(), QStringLiteral("word_correct.wav"));
+}
+
+// A missing file is "File not found" and leaves the player empty and silent.
+void TestDialogs::soundPlayerRefusesAMissingFile()
+{
+    GameFolder folder;
+    folder.removeFile(QStringLiteral("buy.wav"));
+    SoundPlayer player;
+    player.setFileName(QStringLiteral("type.wav"));
+    QSignalSpy played(&player, &SoundPlayer::played);
+
+    try {
+        player.setFileName(QStringLiteral("buy.wav"));
+        QFAIL("a missing sound was taken");
+    } catch (const GameError &error) {
+        QCOMPARE(error.message(), QStringLiteral("File not found"));
+    }
+    QCOMPARE(player.fileName(), QString());
+    player.play();
+    QCOMPARE(played.count(), 0);
+}
+
+QTEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"
