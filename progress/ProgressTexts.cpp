@@ -29,7 +29,8 @@ int AddToValue(QLabel *label, int amount)
 
 QString BeforeFirstBlank(const QString &text)
 {
-    return text.section(u' ', 0, 0);
+    const qsizetype blank = text.indexOf(u' ');
+    return blank < 0 ? QString() : text.left(blank);
 }
 
 QString CoinsPerTapText(const QString &count)

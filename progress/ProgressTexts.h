@@ -12,7 +12,8 @@ void ShowValue(QLabel *label, int value);
 // Adds to the number a label shows and gives the new value.
 int AddToValue(QLabel *label, int amount);
 
-// The characters before the first blank ("12" of "12 coins per tap").
+// The characters before the first blank ("12" of "12 coins per tap"); empty
+// when the text has no blank.
 QString BeforeFirstBlank(const QString &text);
 
 // "1 coin per tap" for "1", else the count followed by " coins per tap".

@@ -2,7 +2,6 @@
 
 #include "screens/Look.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -30,9 +29,7 @@ HeaderBar::HeaderBar(QWidget *middle, QWidget *parent)
     , m_back(new QPushButton(QStringLiteral("<<")))
     , m_help(new QPushButton)
 {
-    // Bars keep the desktop's own look over the black page.
-    setPalette(QApplication::palette());
-    setAutoFillBackground(true);
+    Look::SetDesktopLook(this);
     setFixedHeight(Height);
 
     m_back->setFixedSize(Height, Height);

@@ -1,5 +1,6 @@
 #include "screens/Look.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QPalette>
 #include <QWidget>
@@ -22,6 +23,16 @@ void SetTextColour(QWidget *widget, const QColor &colour)
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Text, colour);
     widget->setPalette(palette);
+}
+
+void SetDesktopLook(QWidget *widget)
+{
+    // The application palette resolves no role of its own, so setting it as
+    // it is would leave the widget with its window's black page and text.
+    QPalette desktop = QApplication::palette();
+    desktop.setResolveMask(~QPalette::ResolveMask(0));
+    widget->setPalette(desktop);
+    widget->setAutoFillBackground(true);
 }
 
 void RegisterTypingFontSubstitutes()

@@ -11,6 +11,8 @@ enum Style { Plain = 0, Bold = 1, Underlined = 2, Italic = 4 };
 
 void SetFont(QWidget *widget, int size, int style = Plain);
 void SetTextColour(QWidget *widget, const QColor &colour);
+// Bars and boxes keep the desktop's own look over the black page.
+void SetDesktopLook(QWidget *widget);
 
 inline const QColor White = QColor(0xFF, 0xFF, 0xFF);
 inline const QColor Green = QColor(0x00, 0x80, 0x00);

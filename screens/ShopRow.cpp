@@ -18,12 +18,14 @@ ShopRow::ShopRow(const QString &picture, const QString &buttonText, QWidget *par
     auto *image = new Picture(picture, this);
     image->setGeometry(8, 0, 89, 89);
 
-    m_texts->setGeometry(112, 0, 384 - 112, Height);
+    // A long name may run on past the button's left edge, above the button.
+    m_texts->setGeometry(112, 0, width() - 112, Height);
     m_textLayout->setContentsMargins(0, 0, 0, 0);
     m_textLayout->setSpacing(0);
     m_textLayout->addStretch(1);
 
-    m_button->setGeometry(384, 16, 105, 57);
+    m_button->setGeometry(384, 89 - 57, 105, 57);
+    m_button->raise();
     Look::SetFont(m_button, 24, Look::Bold);
     m_button->setCursor(Qt::PointingHandCursor);
 }

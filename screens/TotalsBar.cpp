@@ -2,7 +2,6 @@
 
 #include "screens/Look.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -24,8 +23,7 @@ TotalsBar::TotalsBar(QWidget *parent)
     , m_totalCoins(barLabel(QStringLiteral("0"), Look::Green))
     , m_totalAliens(barLabel(QStringLiteral("0"), Look::Green))
 {
-    setPalette(QApplication::palette());
-    setAutoFillBackground(true);
+    Look::SetDesktopLook(this);
     setFixedHeight(Height);
 
     auto *layout = new QHBoxLayout(this);

@@ -29,12 +29,19 @@ public:
     SoundPlayer *MediaPlayer1;
 
     void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
 
 protected:
     void FormClose() override;
 
 private:
+    void createRows();
     void connectHandlers();
+    void BuyAlien(int price, QLabel *owned);
 };
 
 extern TForm5 *Form5;
