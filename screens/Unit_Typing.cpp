@@ -1,10 +1,16 @@
 #include "screens/Unit_Typing.h"
 
+#include "platform/Dialogs.h"
 #include "platform/Handler.h"
+#include "platform/Random.h"
 #include "platform/SoundPlayer.h"
+#include "platform/ToggleSwitch.h"
 #include "platform/TypingLineEdit.h"
+#include "progress/ProgressTexts.h"
+#include "progress/Unit_Savegame.h"
 #include "screens/HeaderBar.h"
 #include "screens/Look.h"
+#include "screens/Unit_Home.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -16,6 +22,65 @@
 TForm2 *Form2 = nullptr;
 
 namespace {
+
+const QString StartMessage = QStringLiteral("When you press [OK] the game will start! Good Luck!");
+const QString HelpText = QStringLiteral(
+    "Type the words in the shortest time possible! You have 90 seconds. "
+    "Earn coins by typing correctly and use it to buy aliens.");
+const QString EarnedMessage = QStringLiteral("Congratulations! You earned %1 coins.");
+
+const QString TypeSound = QStringLiteral("type.wav");
+const QString CorrectSound = QStringLiteral("word_correct.wav");
+
+constexpr int GameSeconds = 90;
+constexpr int TickMilliseconds = 1000;
+constexpr int CapitalLettersBonus = 100;
+
+struct DifficultyRule
+{
+    QStringView difficulty;
+    int shorterLength;
+    int longerLength;
+    int reward;
+};
+
+constexpr DifficultyRule DifficultyRules[] = {
+    {.difficulty = u"Easy", .shorterLength = 3, .longerLength = 4, .reward = 2},
+    {.difficulty = u"Medium", .shorterLength = 5, .longerLength = 6, .reward = 4},
+    {.difficulty = u"Hard", .shorterLength = 7, .longerLength = 8, .reward = 6},
+};
+
+// The typing screen opens only from a difficulty button, so one rule matches.
+const DifficultyRule *ChosenRule()
+{
+    for (const DifficultyRule &rule : DifficultyRules) {
+        if (Form1->Difficulty == rule.difficulty)
+            return &rule;
+    }
+    return nullptr;
+}
+
+int WordLength()
+{
+    const DifficultyRule *rule = ChosenRule();
+    if (!rule)
+        return 0;
+    return Random(2) == 0 ? rule->shorterLength : rule->longerLength;
+}
+
+int Reward()
+{
+    const DifficultyRule *rule = ChosenRule();
+    return rule ? rule->reward : 0;
+}
+
+QStringList SmallLetters()
+{
+    QStringList letters;
+    for (char16_t letter = u'a'; letter <= u'z'; ++letter)
+        letters.append(QString(QChar(letter)));
+    return letters;
+}
 
 QLabel *scoreLabel(const QString &text, const QColor &colour = QColor())
 {
@@ -39,7 +104,16 @@ QWidget *bar(int height)
 
 QString RandomWord()
 {
-    return QString();
+    const QStringList Alphabet = SmallLetters();
+    const bool capitalsOn = Form1->Switch1->isChecked();
+    QString word;
+    for (int letters = WordLength(); letters > 0; --letters) {
+        // The case is drawn before the letter, and only with capitals on.
+        const bool capital = capitalsOn && Random(2) == 1;
+        const QString &letter = Alphabet[Random(Alphabet.size())];
+        word += capital ? letter.toUpper() : letter;
+    }
+    return word;
 }
 
 TForm2::TForm2(QWidget *parent)
@@ -81,7 +155,9 @@ TForm2::TForm2(QWidget *parent)
     layout->addLayout(entryRow);
     layout->addStretch(1);
 
-    Timer1->setInterval(1000);
+    // A coarse timer may fire a little early; every second of a game is a full one.
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(TickMilliseconds);
     MediaPlayer1->setFileName(QStringLiteral("type.wav"));
     connectHandlers();
 }
@@ -102,10 +178,76 @@ QWidget *TForm2::createScoreBar()
 void TForm2::connectHandlers()
 {
     connect(Button1, &QPushButton::clicked, this, Handler(this, &TForm2::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, Handler(this, &TForm2::Button2Click));
+    connect(WordEdit, &TypingLineEdit::typing, this, Handler(this, &TForm2::WordEditTyping));
+    connect(Timer1, &QTimer::timeout, this, Handler(this, &TForm2::Timer1Timer));
+}
+
+void TForm2::FormShow()
+{
+    ShowMessage(StartMessage);
+    ShowValue(Time, 0);
+    ShowValue(Coins, Form1->Switch1->isChecked() ? CapitalLettersBonus : 0);
+    WordEdit->clear();
+    DealWord();
+    // start() always begins a full interval, also right after the last game was left.
+    Timer1->start();
+}
+
+void TForm2::WordEditTyping()
+{
+    PlaySound(TypeSound);
+    if (WordEdit->text() == WordLabel->text()) {
+        PlaySound(CorrectSound);
+        WordEdit->clear();
+        DealWord();
+    }
+}
+
+void TForm2::Timer1Timer()
+{
+    if (AddToValue(Time, 1) == GameSeconds)
+        EndGame();
 }
 
 void TForm2::Button1Click()
 {
     Leave();
     Timer1->stop();
+}
+
+void TForm2::Button2Click()
+{
+    ShowMessage(HelpText);
+}
+
+void TForm2::FormClose()
+{
+    // Closing the window ends the game as "<<" does, so no game runs on unseen.
+    Button1Click();
+}
+
+void TForm2::PlaySound(const QString &fileName)
+{
+    MediaPlayer1->setFileName(fileName);
+    MediaPlayer1->play();
+}
+
+void TForm2::DealWord()
+{
+    WordLabel->setText(RandomWord());
+    AddToValue(Coins, Reward());
+}
+
+void TForm2::EndGame()
+{
+    Timer1->stop();
+    AddToValue(Form1->TotalCoins, ValueOf(Coins));
+    ShowMessage(EarnedMessage.arg(Coins->text()));
+    ShowValue(Time, 0);
+    ShowValue(Coins, 0);
+    WordLabel->clear();
+    WordEdit->clear();
+    Leave();
+    SaveProgress();
 }

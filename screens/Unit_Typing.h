@@ -30,11 +30,23 @@ public:
     QTimer *Timer1;
     SoundPlayer *MediaPlayer1;
 
+    void WordEditTyping();
+    void Timer1Timer();
     void Button1Click();
+    void Button2Click();
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
 
 private:
     QWidget *createScoreBar();
     void connectHandlers();
+
+    void PlaySound(const QString &fileName);
+    // Puts the next string up and counts its reward.
+    void DealWord();
+    void EndGame();
 };
 
 extern TForm2 *Form2;

@@ -1,0 +1,424 @@
+#include "GameSession.h"
+
+#include "platform/Handler.h"
+#include "platform/SoundPlayer.h"
+#include "platform/ToggleSwitch.h"
+#include "platform/TypingLineEdit.h"
+#include "screens/Unit_Home.h"
+#include "screens/Unit_Typing.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <memory>
+
+class TestTypingGame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void wholeGameBanksItsCoins_data();
+    void wholeGameBanksItsCoins();
+    void entryMustMatchTheCaseExactly_data();
+    void entryMustMatchTheCaseExactly();
+    void editingBackToTheStringScores_data();
+    void editingBackToTheStringScores();
+    void leavingEarlyBanksNothing_data();
+    void leavingEarlyBanksNothing();
+    void badHomeTotalKeepsTheEndedGameShown();
+    void helpTextLeavesTheClockRunning();
+    void firstTickComesAFullSecondAfterTheStart();
+    void anotherDifficultyOnlyRaisesTheScreen();
+    void missingSoundScoresNothing_data();
+    void missingSoundScoresNothing();
+    void gameLeavesTheFocusWhereThePlayerPutIt_data();
+    void gameLeavesTheFocusWhereThePlayerPutIt();
+
+private:
+    void startGame(const QString &difficulty, bool capitals = false);
+    static void tick(int count = 1);
+    static void typeTheString();
+    static int coins();
+
+    std::unique_ptr<GameSession> m_session;
+};
+
+namespace {
+
+const QString HomeTotal = QStringLiteral("1000");
+const QString StartMessage = QStringLiteral("When you press [OK] the game will start! Good Luck!");
+const QString HelpText = QStringLiteral(
+    "Type the words in the shortest time possible! You have 90 seconds. "
+    "Earn coins by typing correctly and use it to buy aliens.");
+
+QString earnedMessage(int coins)
+{
+    return QStringLiteral("Congratulations! You earned %1 coins.").arg(coins);
+}
+
+QPushButton *difficultyButton(const QString &difficulty)
+{
+    for (QPushButton *button : {Form1->Button1, Form1->Button2, Form1->Button3}) {
+        if (button->text() == difficulty)
+            return button;
+    }
+    return nullptr;
+}
+
+// What the player leaves behind on the screen after a game has ended.
+bool screenIsReset()
+{
+    return Form2->Time->text() == u"0" && Form2->Coins->text() == u"0" && Form2->WordLabel->text().isEmpty()
+        && Form2->WordEdit->text().isEmpty();
+}
+
+} // namespace
+
+void TestTypingGame::init()
+{
+    m_session = std::make_unique<GameSession>();
+    m_session->folder.writeSavefileWith({{2, HomeTotal}});
+    m_session->start();
+}
+
+void TestTypingGame::cleanup()
+{
+    m_session.reset();
+}
+
+void TestTypingGame::startGame(const QString &difficulty, bool capitals)
+{
+    Form1->Switch1->setChecked(capitals);
+    QTest::mouseClick(difficultyButton(difficulty), Qt::LeftButton);
+}
+
+// Ticks as the clock delivers them, errors going to the error box.
+void TestTypingGame::tick(int count)
+{
+    for (int i = 0; i < count; ++i)
+        RunHandler([] { Form2->Timer1Timer(); });
+}
+
+void TestTypingGame::typeTheString()
+{
+    QTest::keyClicks(Form2->WordEdit, Form2->WordLabel->text());
+}
+
+int TestTypingGame::coins()
+{
+    return Form2->Coins->text().toInt();
+}
+
+// A full game deals, scores and counts 90 seconds, then banks the coins into
+// the home total, announces them, resets, hides and saves.
+void TestTypingGame::wholeGameBanksItsCoins_data()
+{
+    QTest::addColumn<QString>("difficulty");
+    QTest::addColumn<bool>("capitals");
+    QTest::addColumn<int>("strings");
+    QTest::addColumn<int>("earned");
+
+    QTest::newRow("Easy, 20 strings") << "Easy" << false << 20 << 42;
+    QTest::newRow("Medium, 3 strings") << "Medium" << false << 3 << 16;
+    QTest::newRow("Hard, 1 string") << "Hard" << false << 1 << 12;
+    QTest::newRow("Easy, capitals, nothing typed") << "Easy" << true << 0 << 102;
+    QTest::newRow("Medium, capitals, nothing typed") << "Medium" << true << 0 << 104;
+    QTest::newRow("Hard, capitals, nothing typed") << "Hard" << true << 0 << 106;
+    QTest::newRow("Easy, capitals, 5 strings") << "Easy" << true << 5 << 112;
+}
+
+void TestTypingGame::wholeGameBanksItsCoins()
+{
+    QFETCH(QString, difficulty);
+    QFETCH(bool, capitals);
+    QFETCH(int, strings);
+    QFETCH(int, earned);
+    QSignalSpy sounds(Form2->MediaPlayer1, &SoundPlayer::played);
+
+    startGame(difficulty, capitals);
+    QCOMPARE(Form2->isVisible(), true);
+    QCOMPARE(m_session->dialogs.messages, QStringList({StartMessage}));
+    for (int i = 0; i < strings; ++i) {
+        typeTheString();
+        tick(4);
+    }
+    tick(89 - 4 * strings);
+    QCOMPARE(Form2->Time->text(), QStringLiteral("89"));
+    QCOMPARE(Form2->isVisible(), true);
+    QCOMPARE(Form2->Timer1->isActive(), true);
+
+    tick();
+    const QString total = QString::number(HomeTotal.toInt() + earned);
+    QCOMPARE(m_session->dialogs.messages, QStringList({StartMessage, earnedMessage(earned)}));
+    QCOMPARE(Form1->TotalCoins->text(), total);
+    QCOMPARE(m_session->folder.savefileLines().value(1), total);
+    QCOMPARE(Form2->isVisible(), false);
+    QCOMPARE(Form2->Timer1->isActive(), false);
+    QVERIFY(screenIsReset());
+    QCOMPARE(sounds.count(QList<QVariant>({QStringLiteral("word_correct.wav")})), strings);
+    QCOMPARE(m_session->dialogs.errors, QStringList());
+}
+
+// Capitals must be typed as dealt: only the exact cases score.
+void TestTypingGame::entryMustMatchTheCaseExactly_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("scores");
+
+    QTest::newRow("all small") << "abc" << false;
+    QTest::newRow("all capitals") << "ABC" << false;
+    QTest::newRow("cases swapped") << "aBc" << false;
+    QTest::newRow("last case wrong") << "Abc" << false;
+    QTest::newRow("exact") << "AbC" << true;
+}
+
+void TestTypingGame::entryMustMatchTheCaseExactly()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, scores);
+
+    startGame(QStringLiteral("Easy"), true);
+    Form2->WordLabel->setText(QStringLiteral("AbC"));
+    QTest::keyClicks(Form2->WordEdit, entry);
+
+    QCOMPARE(coins(), scores ? 104 : 102);
+    QCOMPARE(Form2->WordEdit->text(), scores ? QString() : entry);
+    QCOMPARE(Form2->WordLabel->text() == u"AbC", !scores);
+}
+
+// Surplus letters never match; deleting them with Backspace or Delete is a
+// typing event too, so the entry scores once it is back to the exact string.
+void TestTypingGame::editingBackToTheStringScores_data()
+{
+    QTest::addColumn<QTestEventList>("keys");
+
+    QTestEventList surplusAtTheEnd;
+    surplusAtTheEnd.addKeyClicks(QStringLiteral("bcd"));
+    surplusAtTheEnd.addKeyClick(Qt::Key_Home);
+    surplusAtTheEnd.addKeyClick('a');
+    surplusAtTheEnd.addKeyClick(Qt::Key_End);
+    surplusAtTheEnd.addKeyClick(Qt::Key_Backspace);
+    QTest::newRow("abcd, Backspace") << surplusAtTheEnd;
+
+    QTestEventList surplusAtTheStart;
+    surplusAtTheStart.addKeyClicks(QStringLiteral("bc"));
+    surplusAtTheStart.addKeyClick(Qt::Key_Home);
+    surplusAtTheStart.addKeyClicks(QStringLiteral("xa"));
+    surplusAtTheStart.addKeyClick(Qt::Key_Home);
+    surplusAtTheStart.addKeyClick(Qt::Key_Delete);
+    QTest::newRow("xabc, Delete") << surplusAtTheStart;
+
+    QTestEventList wrongLetter;
+    wrongLetter.addKeyClicks(QStringLiteral("abd"));
+    wrongLetter.addKeyClick(Qt::Key_Backspace);
+    wrongLetter.addKeyClick('c');
+    QTest::newRow("abd, Backspace, c") << wrongLetter;
+}
+
+void TestTypingGame::editingBackToTheStringScores()
+{
+    QFETCH(QTestEventList, keys);
+    QSignalSpy sounds(Form2->MediaPlayer1, &SoundPlayer::played);
+
+    startGame(QStringLiteral("Easy"));
+    Form2->WordLabel->setText(QStringLiteral("abc"));
+    keys.simulate(Form2->WordEdit);
+
+    const QList<QVariant> typed = {QStringLiteral("type.wav")};
+    const QList<QVariant> correct = {QStringLiteral("word_correct.wav")};
+    QCOMPARE(sounds, QList<QList<QVariant>>({typed, typed, typed, typed, typed, correct}));
+    QCOMPARE(coins(), 4);
+    QCOMPARE(Form2->WordEdit->text(), QString());
+}
+
+// Leaving before the 90th second, by "<<" or by closing the window, stops the
+// clock and banks and saves nothing; the next game starts afresh.
+void TestTypingGame::leavingEarlyBanksNothing_data()
+{
+    QTest::addColumn<bool>("byCloseControl");
+
+    QTest::newRow("<<") << false;
+    QTest::newRow("close control") << true;
+}
+
+void TestTypingGame::leavingEarlyBanksNothing()
+{
+    QFETCH(bool, byCloseControl);
+    const QByteArray saved = m_session->folder.savefileBytes();
+
+    startGame(QStringLiteral("Easy"));
+    typeTheString();
+    typeTheString();
+    tick(89);
+    if (byCloseControl)
+        Form2->windowHandle()->close();
+    else
+        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+
+    QCOMPARE(Form2->isVisible(), false);
+    QCOMPARE(Form2->Timer1->isActive(), false);
+    QCOMPARE(Form1->TotalCoins->text(), HomeTotal);
+    QCOMPARE(m_session->folder.savefileBytes(), saved);
+    QCOMPARE(m_session->dialogs.messages, QStringList({StartMessage}));
+
+    startGame(QStringLiteral("Easy"));
+    QCOMPARE(Form2->Time->text(), QStringLiteral("0"));
+    QCOMPARE(coins(), 2);
+    QCOMPARE(Form2->Timer1->isActive(), true);
+}
+
+// A home total that is no number stops the end of the game after the clock:
+// nothing is banked, announced, reset or saved, and the screen stays at 90.
+void TestTypingGame::badHomeTotalKeepsTheEndedGameShown()
+{
+    Form1->TotalCoins->setText(QStringLiteral("lots"));
+    const QByteArray saved = m_session->folder.savefileBytes();
+
+    startGame(QStringLiteral("Easy"));
+    tick(90);
+
+    QCOMPARE(m_session->dialogs.errors, QStringList({QStringLiteral("'lots' is not a valid integer value")}));
+    QCOMPARE(m_session->dialogs.messages, QStringList({StartMessage}));
+    QCOMPARE(Form2->isVisible(), true);
+    QCOMPARE(Form2->Timer1->isActive(), false);
+    QCOMPARE(Form2->Time->text(), QStringLiteral("90"));
+    QCOMPARE(coins(), 2);
+    QCOMPARE(Form1->TotalCoins->text(), QStringLiteral("lots"));
+    QCOMPARE(m_session->folder.savefileBytes(), saved);
+
+    QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+    QCOMPARE(Form2->isVisible(), false);
+}
+
+// The help text does not pause the game: real ticks arrive while it is open,
+// and the game can end with its own message before the help is dismissed.
+void TestTypingGame::helpTextLeavesTheClockRunning()
+{
+    startGame(QStringLiteral("Easy"));
+    bool tickedDuringHelp = false;
+    m_session->dialogs.whileMessageOpen = [&](const QString &text) {
+        if (text != HelpText)
+            return;
+        QSignalSpy ticks(Form2->Timer1, &QTimer::timeout);
+        tickedDuringHelp = ticks.wait(3000) && Form2->Time->text() == u"1";
+        tick(89);
+    };
+    QTest::mouseClick(Form2->Button2, Qt::LeftButton);
+
+    QVERIFY(tickedDuringHelp);
+    QCOMPARE(m_session->dialogs.messages, QStringList({StartMessage, HelpText, earnedMessage(2)}));
+    QCOMPARE(Form2->isVisible(), false);
+    QCOMPARE(Form1->TotalCoins->text(), QStringLiteral("1002"));
+}
+
+// The clock waits through the start message and then gives a full first
+// second, also when the game starts just after the last one was left.
+void TestTypingGame::firstTickComesAFullSecondAfterTheStart()
+{
+    bool clockRanDuringAnnouncement = false;
+    m_session->dialogs.whileMessageOpen = [&](const QString &text) {
+        if (text == StartMessage)
+            clockRanDuringAnnouncement |= Form2->Timer1->isActive();
+    };
+    startGame(QStringLiteral("Easy"));
+    QTest::qWait(600);
+    QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+
+    QSignalSpy ticks(Form2->Timer1, &QTimer::timeout);
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    startGame(QStringLiteral("Easy"));
+    QVERIFY(ticks.wait(3000));
+
+    QCOMPARE_GE(sinceStart.elapsed(), 1000);
+    // A coarse timer fires up to 5 % early only now and then, too seldom for
+    // one measured tick to show.
+    QCOMPARE(Form2->Timer1->timerType(), Qt::PreciseTimer);
+    QCOMPARE(Form2->Time->text(), QStringLiteral("1"));
+    QCOMPARE(clockRanDuringAnnouncement, false);
+}
+
+// Picking another difficulty while a game runs starts no new game; the next
+// strings and rewards follow the new difficulty.
+void TestTypingGame::anotherDifficultyOnlyRaisesTheScreen()
+{
+    startGame(QStringLiteral("Easy"));
+    tick(5);
+    const QString dealt = Form2->WordLabel->text();
+
+    QTest::mouseClick(Form1->Button3, Qt::LeftButton);
+    QCOMPARE(Form1->Difficulty, QStringLiteral("Hard"));
+    QCOMPARE(m_session->dialogs.messages, QStringList({StartMessage}));
+    QCOMPARE(Form2->Time->text(), QStringLiteral("5"));
+    QCOMPARE(Form2->WordLabel->text(), dealt);
+    QCOMPARE(coins(), 2);
+
+    typeTheString();
+    QCOMPARE(coins(), 2 + 6);
+    QVERIFY(Form2->WordLabel->text().size() >= 7);
+    tick(85);
+    QCOMPARE(m_session->dialogs.messages.last(), earnedMessage(8));
+}
+
+// Without its sound a typing event fails before anything is scored.
+void TestTypingGame::missingSoundScoresNothing_data()
+{
+    QTest::addColumn<QString>("sound");
+    QTest::addColumn<int>("failures");
+
+    QTest::newRow("type.wav") << "type.wav" << 3;
+    QTest::newRow("word_correct.wav") << "word_correct.wav" << 1;
+}
+
+void TestTypingGame::missingSoundScoresNothing()
+{
+    QFETCH(QString, sound);
+    QFETCH(int, failures);
+
+    startGame(QStringLiteral("Easy"));
+    Form2->WordLabel->setText(QStringLiteral("abc"));
+    m_session->folder.removeFile(sound);
+    QTest::keyClicks(Form2->WordEdit, QStringLiteral("abc"));
+
+    QCOMPARE(m_session->dialogs.errors, QStringList(failures, QStringLiteral("File not found")));
+    QCOMPARE(coins(), 2);
+    QCOMPARE(Form2->WordLabel->text(), QStringLiteral("abc"));
+    QCOMPARE(Form2->WordEdit->text(), QStringLiteral("abc"));
+}
+
+// The game never moves the keyboard focus: wherever the player put it on the
+// typing screen, it stays through scoring, the end and the next game.
+void TestTypingGame::gameLeavesTheFocusWhereThePlayerPutIt_data()
+{
+    QTest::addColumn<QString>("element");
+
+    QTest::newRow("entry") << "entry";
+    QTest::newRow("help button") << "help button";
+}
+
+void TestTypingGame::gameLeavesTheFocusWhereThePlayerPutIt()
+{
+    QFETCH(QString, element);
+
+    startGame(QStringLiteral("Easy"));
+    QWidget *focused = element == u"entry" ? static_cast<QWidget *>(Form2->WordEdit) : Form2->Button2;
+    focused->setFocus();
+    QCOMPARE(Form2->focusWidget(), focused);
+
+    typeTheString();
+    tick(90);
+    startGame(QStringLiteral("Easy"));
+    QCOMPARE(Form2->isVisible(), true);
+    QCOMPARE(Form2->focusWidget(), focused);
+}
+
+QTEST_MAIN(TestTypingGame)
+#include "tst_typinggame.moc"
