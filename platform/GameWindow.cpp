@@ -8,6 +8,7 @@
 namespace {
 
 GameWindow *theMainWindow = nullptr;
+GameWindow *theScreenInFront = nullptr;
 
 } // namespace
 
@@ -28,6 +29,8 @@ GameWindow::~GameWindow()
 {
     if (theMainWindow == this)
         theMainWindow = nullptr;
+    if (theScreenInFront == this)
+        theScreenInFront = nullptr;
 }
 
 void GameWindow::makeMainWindow()
@@ -41,8 +44,14 @@ GameWindow *GameWindow::mainWindow()
     return theMainWindow;
 }
 
+GameWindow *GameWindow::screenInFront()
+{
+    return theScreenInFront;
+}
+
 void GameWindow::Open()
 {
+    theScreenInFront = this;
     if (isVisible()) {
         raise();
         activateWindow();
@@ -66,6 +75,20 @@ void GameWindow::closeEvent(QCloseEvent *event)
         event->accept();
     else
         event->ignore();
+}
+
+void GameWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        theScreenInFront = this;
+    QWidget::changeEvent(event);
+}
+
+void GameWindow::hideEvent(QHideEvent *event)
+{
+    if (theScreenInFront == this)
+        theScreenInFront = nullptr;
+    QWidget::hideEvent(event);
 }
 
 void GameWindow::placeForFirstShowing()

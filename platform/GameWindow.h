@@ -27,12 +27,19 @@ public:
     void makeMainWindow();
     static GameWindow *mainWindow();
 
+    // The screen the player is at: the one last opened or activated. A newly
+    // opened screen counts at once, before the desktop gets round to
+    // activating it, so the boxes it shows belong to it.
+    static GameWindow *screenInFront();
+
 protected:
     virtual void FormShow() {}
     // Runs when the player closes the window; an error keeps it open.
     virtual void FormClose() {}
 
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void placeForFirstShowing();

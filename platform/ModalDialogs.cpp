@@ -1,6 +1,7 @@
 #include "platform/ModalDialogs.h"
 
 #include "platform/GameError.h"
+#include "platform/GameWindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -12,7 +13,9 @@ namespace {
 
 void execBox(QMessageBox::Icon icon, const QString &caption, const QString &text)
 {
-    QWidget *owner = QApplication::activeWindow();
+    QWidget *owner = GameWindow::screenInFront();
+    if (!owner)
+        owner = QApplication::activeWindow();
     QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
     if (owner)
         box.setWindowModality(Qt::WindowModal);

@@ -4,8 +4,8 @@
 
 class QWidget;
 
-// The real boxes: window-modal to the active window, so only that window is
-// blocked while the box is open and timers go on ticking.
+// The real boxes: window-modal to the screen in front (or the active window),
+// so only that window is blocked while the box is open and timers go on ticking.
 class ModalDialogs : public Dialogs
 {
 public:

@@ -8,11 +8,11 @@
 #include "platform/TypingLineEdit.h"
 #include "progress/ProgressTexts.h"
 #include "progress/Unit_Savegame.h"
+#include "screens/CountsBar.h"
 #include "screens/HeaderBar.h"
 #include "screens/Look.h"
 #include "screens/Unit_Home.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -82,22 +82,12 @@ QStringList SmallLetters()
     return letters;
 }
 
-QLabel *scoreLabel(const QString &text, const QColor &colour = QColor())
+QWidget *wordBar()
 {
-    auto *label = new QLabel(text);
-    Look::SetFont(label, 18, Look::Bold);
-    if (colour.isValid())
-        Look::SetTextColour(label, colour);
-    return label;
-}
-
-QWidget *bar(int height)
-{
-    auto *result = new QWidget;
-    result->setPalette(QApplication::palette());
-    result->setAutoFillBackground(true);
-    result->setFixedHeight(height);
-    return result;
+    auto *bar = new QWidget;
+    Look::SetDesktopLook(bar);
+    bar->setFixedHeight(49);
+    return bar;
 }
 
 } // namespace
@@ -119,8 +109,6 @@ QString RandomWord()
 TForm2::TForm2(QWidget *parent)
     : GameWindow(Placement::CentredOverMainWindow, parent)
     , Label1(new QLabel(QStringLiteral("Typing Easy")))
-    , Coins(scoreLabel(QStringLiteral("0"), Look::Green))
-    , Time(scoreLabel(QStringLiteral("0"), Look::Crimson))
     , WordLabel(new QLabel)
     , WordEdit(new TypingLineEdit)
     , Timer1(new QTimer(this))
@@ -132,8 +120,13 @@ TForm2::TForm2(QWidget *parent)
     Button1 = header->backButton();
     Button2 = header->helpButton();
 
-    QWidget *wordBar = bar(49);
-    auto *wordLayout = new QHBoxLayout(wordBar);
+    auto *scores = new CountsBar({QStringLiteral("Coins:"), Look::Green},
+                                 {QStringLiteral("Time:"), Look::Crimson});
+    Coins = scores->leftCount();
+    Time = scores->rightCount();
+
+    QWidget *wordArea = wordBar();
+    auto *wordLayout = new QHBoxLayout(wordArea);
     wordLayout->addWidget(WordLabel, 0, Qt::AlignCenter);
     WordLabel->setFont(QFont(QString::fromLatin1(Look::TypingFontFamily)));
     Look::SetFont(WordLabel, 22, Look::Bold);
@@ -147,8 +140,8 @@ TForm2::TForm2(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(header);
-    layout->addWidget(createScoreBar());
-    layout->addWidget(wordBar);
+    layout->addWidget(scores);
+    layout->addWidget(wordArea);
     auto *entryRow = new QHBoxLayout;
     entryRow->setContentsMargins(5, 5, 5, 5);
     entryRow->addWidget(WordEdit);
@@ -158,21 +151,8 @@ TForm2::TForm2(QWidget *parent)
     // A coarse timer may fire a little early; every second of a game is a full one.
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(TickMilliseconds);
-    MediaPlayer1->setFileName(QStringLiteral("type.wav"));
+    MediaPlayer1->setFileName(TypeSound);
     connectHandlers();
-}
-
-QWidget *TForm2::createScoreBar()
-{
-    QWidget *result = bar(41);
-    auto *layout = new QHBoxLayout(result);
-    layout->setContentsMargins(5, 0, 5, 0);
-    layout->addWidget(scoreLabel(QStringLiteral("Coins:")));
-    layout->addWidget(Coins);
-    layout->addStretch(1);
-    layout->addWidget(scoreLabel(QStringLiteral("Time:")));
-    layout->addWidget(Time);
-    return result;
 }
 
 void TForm2::connectHandlers()

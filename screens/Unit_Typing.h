@@ -40,7 +40,6 @@ protected:
     void FormClose() override;
 
 private:
-    QWidget *createScoreBar();
     void connectHandlers();
 
     void PlaySound(const QString &fileName);

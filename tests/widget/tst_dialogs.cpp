@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/GameError.h"
+#include "platform/GameWindow.h"
 #include "platform/Handler.h"
 #include "platform/ModalDialogs.h"
 #include "platform/SoundPlayer.h"
@@ -58,6 +59,7 @@ private slots:
     void errorTextEndsWithAFullStop();
     void messageBoxBlocksUntilOkWhileTimersTick();
     void messageBoxBlocksOnlyTheActiveWindow();
+    void newlyOpenedScreenOwnsItsBoxes();
     void handlerErrorGoesToTheErrorBox();
     void soundPlayerLoadsAndPlaysARealFile();
     void soundPlayerRefusesAMissingFile();
@@ -132,6 +134,25 @@ void TestDialogs::messageBoxBlocksOnlyTheActiveWindow()
     ShowMessage(QStringLiteral("Tap aliens to collect coins."));
 
     QCOMPARE(seen.owner, &window);
+    QCOMPARE(seen.modality, Qt::WindowModal);
+}
+
+// A screen just opened owns the boxes it shows at once, before the desktop
+// has activated it.
+void TestDialogs::newlyOpenedScreenOwnsItsBoxes()
+{
+    GameWindow home(GameWindow::Placement::CentredOnDesktop);
+    home.Open();
+    QApplication::setActiveWindow(&home);
+    QVERIFY(QTest::qWaitForWindowActive(&home));
+    GameWindow game(GameWindow::Placement::CentredOverMainWindow);
+    game.Open();
+
+    SeenBox seen;
+    dismissNextBox(seen);
+    ShowMessage(QStringLiteral("When you press [OK] the game will start! Good Luck!"));
+
+    QCOMPARE(seen.owner, &game);
     QCOMPARE(seen.modality, Qt::WindowModal);
 }
 
