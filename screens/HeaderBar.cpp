@@ -2,7 +2,6 @@
 
 #include "screens/Look.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -31,7 +30,7 @@ HeaderBar::HeaderBar(QWidget *middle, QWidget *parent)
     , m_help(new QPushButton)
 {
     // Bars keep the desktop's own look over the black page.
-    setPalette(QApplication::palette());
+    setPalette(Look::DesktopPalette());
     setAutoFillBackground(true);
     setFixedHeight(Height);
 

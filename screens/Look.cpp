@@ -1,5 +1,6 @@
 #include "screens/Look.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QPalette>
 #include <QWidget>
@@ -22,6 +23,13 @@ void SetTextColour(QWidget *widget, const QColor &colour)
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Text, colour);
     widget->setPalette(palette);
+}
+
+QPalette DesktopPalette()
+{
+    QPalette desktop = QApplication::palette();
+    desktop.setResolveMask(~QPalette::ResolveMask(0));
+    return desktop;
 }
 
 void RegisterTypingFontSubstitutes()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 
 class QWidget;
 
@@ -11,6 +12,9 @@ enum Style { Plain = 0, Bold = 1, Underlined = 2, Italic = 4 };
 
 void SetFont(QWidget *widget, int size, int style = Plain);
 void SetTextColour(QWidget *widget, const QColor &colour);
+// The desktop's own colours with every one of them set, so a bar given this
+// palette keeps them over the black page instead of taking the page's.
+QPalette DesktopPalette();
 
 inline const QColor White = QColor(0xFF, 0xFF, 0xFF);
 inline const QColor Green = QColor(0x00, 0x80, 0x00);

@@ -2,7 +2,6 @@
 
 #include "screens/Look.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -24,7 +23,7 @@ TotalsBar::TotalsBar(QWidget *parent)
     , m_totalCoins(barLabel(QStringLiteral("0"), Look::Green))
     , m_totalAliens(barLabel(QStringLiteral("0"), Look::Green))
 {
-    setPalette(QApplication::palette());
+    setPalette(Look::DesktopPalette());
     setAutoFillBackground(true);
     setFixedHeight(Height);
 
