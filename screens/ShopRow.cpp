@@ -33,6 +33,8 @@ ShopRow::ShopRow(const QString &picture, const QString &buttonText, QWidget *par
 QLabel *ShopRow::addText(const QString &text, const QColor &colour)
 {
     auto *label = new QLabel(text);
+    // A text too long for the row goes on over two lines instead of being cut.
+    label->setWordWrap(true);
     const bool first = m_textLayout->count() == 1;
     Look::SetFont(label, 22, first ? Look::Bold : Look::Plain);
     Look::SetTextColour(label, colour.isValid() ? colour : Look::White);

@@ -36,6 +36,12 @@ public:
     SoundPlayer *MediaPlayer1;
 
     void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button7Click();
+    void FacebookButtonClick();
+    void TwitterButtonClick();
+    void Button6Click();
 
 protected:
     void FormClose() override;
@@ -43,6 +49,14 @@ protected:
 private:
     QWidget *createOffers();
     void connectHandlers();
+
+    // Takes the totals from the home screen, which may have changed them
+    // since the shop was opened.
+    void refreshTotals();
+    // Changes this shop's total coins and the player's total with it.
+    void addToTotalCoins(int amount);
+    void raiseTappingPower();
+    void claimSocialBonus(const QString &page, QPushButton *button);
 };
 
 extern TForm3 *Form3;

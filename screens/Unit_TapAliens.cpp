@@ -1,7 +1,9 @@
 #include "screens/Unit_TapAliens.h"
 
+#include "platform/ClickablePicture.h"
+#include "platform/Dialogs.h"
 #include "platform/Handler.h"
-#include "platform/Picture.h"
+#include "platform/IntText.h"
 #include "progress/ProgressTexts.h"
 #include "progress/Unit_Savegame.h"
 #include "screens/HeaderBar.h"
@@ -11,12 +13,32 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 TForm4 *Form4 = nullptr;
+
+namespace {
+
+const QString HelpText = QStringLiteral("Tap aliens to collect coins.");
+const QString GalaxyPicture = QStringLiteral(":/pictures/galaxy.svg");
+const QString EarthPicture = QStringLiteral(":/pictures/earth.svg");
+
+constexpr QSize GalaxySize{522, 525};
+constexpr float EarthSize = 300;
+constexpr float PulseGrowthPerStep = 2.5f;
+constexpr int PulseGrowingSteps = 8;
+// About one frame of the screen per step, so the player sees the pulse.
+constexpr int PulseStepMilliseconds = 16;
+// The double-click event itself; its first click has earned one tap already.
+constexpr int DoubleClickTaps = 2;
+
+} // namespace
 
 TForm4::TForm4(QWidget *parent)
     : GameWindow(Placement::CentredOverMainWindow, parent)
     , Coins(new QLabel(QStringLiteral("0")))
+    , Timer1(new QTimer(this))
+    , m_pulses(PulseGrowthPerStep, PulseGrowingSteps)
 {
     Coins->setAlignment(Qt::AlignCenter);
     Look::SetFont(Coins, 24, Look::Bold);
@@ -26,13 +48,24 @@ TForm4::TForm4(QWidget *parent)
     Button1 = header->backButton();
     Button2 = header->helpButton();
 
-    Image3 = new Picture(QStringLiteral(":/pictures/galaxy.svg"), this);
-    Image3->setGeometry(0, HeaderBar::Height, 522, 525);
-    TapImage = new Picture(QStringLiteral(":/pictures/earth.svg"), Image3);
-    TapImage->setGeometry((522 - 300) / 2, (525 - 300) / 2, 300, 300);
+    Image3 = new ClickablePicture(GalaxyPicture, this);
+    Image3->setGeometry({QPoint(0, HeaderBar::Height), GalaxySize});
+    Image3->setCursor(Qt::PointingHandCursor);
+    TapImage = new Picture(EarthPicture, Image3);
     TapImage->setAttribute(Qt::WA_TransparentForMouseEvents);
+    placeEarth();
 
+    Timer1->setInterval(PulseStepMilliseconds);
+    connectHandlers();
+}
+
+void TForm4::connectHandlers()
+{
     connect(Button1, &QPushButton::clicked, this, Handler(this, &TForm4::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, Handler(this, &TForm4::Button2Click));
+    connect(Image3, &ClickablePicture::clicked, this, Handler(this, &TForm4::Image3Click));
+    connect(Image3, &ClickablePicture::doubleClicked, this, Handler(this, &TForm4::Image3DblClick));
+    connect(Timer1, &QTimer::timeout, this, &TForm4::Timer1Timer);
 }
 
 void TForm4::BankVisit()
@@ -48,8 +81,47 @@ void TForm4::Button1Click()
     SaveProgress();
 }
 
+void TForm4::Button2Click()
+{
+    ShowMessage(HelpText);
+}
+
+void TForm4::Image3Click()
+{
+    AddToValue(Coins, Form3->Cpt);
+    pulseEarth();
+}
+
+void TForm4::Image3DblClick()
+{
+    AddToValue(Coins, SaturatingMultiply(DoubleClickTaps, Form3->Cpt));
+}
+
+void TForm4::Timer1Timer()
+{
+    m_pulses.advance();
+    placeEarth();
+    if (!m_pulses.isRunning())
+        Timer1->stop();
+}
+
 void TForm4::FormClose()
 {
     BankVisit();
     SaveProgress();
+}
+
+void TForm4::pulseEarth()
+{
+    m_pulses.start();
+    if (!Timer1->isActive())
+        Timer1->start();
+}
+
+void TForm4::placeEarth()
+{
+    const float size = EarthSize + m_pulses.growth();
+    QRectF earth(0, 0, size, size);
+    earth.moveCenter(QRectF(Image3->rect()).center());
+    TapImage->setGeometry(earth.toRect());
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/GameWindow.h"
+#include "screens/EarthPulses.h"
 
+class ClickablePicture;
 class Picture;
 class QLabel;
 class QPushButton;
+class QTimer;
 
 // The tapping game: every click on the galaxy earns the coins per tap and
 // makes the Earth pulse; the coins are banked when the player leaves.
@@ -18,16 +21,30 @@ public:
     QPushButton *Button1;
     QPushButton *Button2;
     QLabel *Coins;
-    Picture *Image3;
+    ClickablePicture *Image3;
     Picture *TapImage;
+    // Steps the Earth's pulses, one step a frame while any is running.
+    QTimer *Timer1;
 
     // Adds this visit's coins to the player's total and to the coin shop's copy.
     void BankVisit();
 
     void Button1Click();
+    void Button2Click();
+    void Image3Click();
+    void Image3DblClick();
+    void Timer1Timer();
 
 protected:
     void FormClose() override;
+
+private:
+    void connectHandlers();
+    void pulseEarth();
+    // The Earth at its present size, centred on the galaxy.
+    void placeEarth();
+
+    EarthPulses m_pulses;
 };
 
 extern TForm4 *Form4;
