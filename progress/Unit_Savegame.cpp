@@ -60,8 +60,8 @@ void LoadProgress()
     Form3->Coins_per_tap->setText(CoinsPerTapText(line(11)));
     const QString level = line(12);
     Form3->TappingPowerLevel->setText(LevelText(level));
-    // The next level always costs twice the current one, level 1 included.
-    Form3->TappingPowerUpgradeCost->setText(CostText(SaturatingMultiply(2, StrToInt(level))));
+    // Level 1 shows the price it is charged, like every other level.
+    Form3->TappingPowerUpgradeCost->setText(CostText(UpgradePrice(StrToInt(level))));
 
     Form3->FacebookButton->setEnabled(line(14) != True);
     Form3->TwitterButton->setEnabled(line(15) != True);

@@ -130,8 +130,7 @@ void TForm5::BuyAlien(int price, QLabel *owned)
 {
     // The home screen may have banked a game or served the other shop while
     // this one stayed open, so the purchase starts from its totals.
-    TotalCoins->setText(Form1->TotalCoins->text());
-    TotalAliens->setText(Form1->TotalAliens->text());
+    RefreshTotals();
 
     const int coins = ValueOf(TotalCoins);
     if (coins < price) {
@@ -151,6 +150,12 @@ void TForm5::BuyAlien(int price, QLabel *owned)
     ShowValue(TotalAliens, SaturatingAdd(aliens, 1));
     Form1->TotalAliens->setText(TotalAliens->text());
     owned->setText(OwnedText(SaturatingAdd(ownedCount, 1)));
+}
+
+void TForm5::RefreshTotals()
+{
+    TotalCoins->setText(Form1->TotalCoins->text());
+    TotalAliens->setText(Form1->TotalAliens->text());
 }
 
 void TForm5::FormClose()

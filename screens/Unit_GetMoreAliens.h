@@ -35,6 +35,9 @@ public:
     void Button5Click();
     void Button6Click();
 
+    // Copies the player's totals from the home screen into this shop.
+    void RefreshTotals();
+
 protected:
     void FormClose() override;
 

@@ -37,6 +37,11 @@ constexpr int UpgradePriceFactor = 2;
 
 } // namespace
 
+int UpgradePrice(int level)
+{
+    return SaturatingMultiply(UpgradePriceFactor, level);
+}
+
 TForm3::TForm3(QWidget *parent)
     : GameWindow(Placement::CentredOverMainWindow, parent)
     , MediaPlayer1(new SoundPlayer(this))
@@ -77,7 +82,7 @@ QWidget *TForm3::createOffers()
     ShopRow *upgrade = addOffer(QStringLiteral("badge_upgrade.svg"), QStringLiteral("Upgrade"), 136);
     upgrade->addText(QStringLiteral("Upgrade Tapping Power"));
     TappingPowerLevel = upgrade->addText(QStringLiteral("Level 1"), Look::Turquoise);
-    TappingPowerUpgradeCost = upgrade->addText(CostText(UpgradePriceFactor * Tpl));
+    TappingPowerUpgradeCost = upgrade->addText(CostText(UpgradePrice(Tpl)));
     Button7 = upgrade->button();
 
     ShopRow *facebook = addOffer(QStringLiteral("facebook_page.svg"), QStringLiteral("GO"), 256);
@@ -137,7 +142,7 @@ void TForm3::Button3Click()
 
 void TForm3::Button7Click()
 {
-    refreshTotals();
+    RefreshTotals();
     if (ValueOf(TotalCoins) < Tpuc) {
         ShowMessage(NotEnoughCoins);
         return;
@@ -168,7 +173,7 @@ void TForm3::FormClose()
     SaveProgress();
 }
 
-void TForm3::refreshTotals()
+void TForm3::RefreshTotals()
 {
     TotalCoins->setText(Form1->TotalCoins->text());
     TotalAliens->setText(Form1->TotalAliens->text());
@@ -184,7 +189,7 @@ void TForm3::raiseTappingPower()
 {
     Tpl = SaturatingAdd(Tpl, 1);
     TappingPowerLevel->setText(LevelText(IntToStr(Tpl)));
-    Tpuc = SaturatingMultiply(UpgradePriceFactor, Tpl);
+    Tpuc = UpgradePrice(Tpl);
     TappingPowerUpgradeCost->setText(CostText(Tpuc));
     Cpt = SaturatingAdd(Cpt, 1);
     Coins_per_tap->setText(CoinsPerTapPluralText(Cpt));
@@ -194,7 +199,7 @@ void TForm3::claimSocialBonus(const QString &page, QPushButton *button)
 {
     // The bonus goes with the click, whether or not the page opened.
     TPlatformMix::FMXShellExecute(page);
-    refreshTotals();
+    RefreshTotals();
     addToTotalCoins(SocialBonus);
     button->setEnabled(false);
     SaveProgress();

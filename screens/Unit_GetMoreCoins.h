@@ -6,6 +6,9 @@ class QLabel;
 class QPushButton;
 class SoundPlayer;
 
+// The price of the next tapping power level: twice the present level.
+int UpgradePrice(int level);
+
 // The coin shop: the tapping game and its upgrades, the studio's two social
 // pages with a one-time bonus each, and an offer that is not open yet.
 class TForm3 : public GameWindow
@@ -43,6 +46,9 @@ public:
     void TwitterButtonClick();
     void Button6Click();
 
+    // Copies the player's totals from the home screen into this shop.
+    void RefreshTotals();
+
 protected:
     void FormClose() override;
 
@@ -52,7 +58,6 @@ private:
 
     // Takes the totals from the home screen, which may have changed them
     // since the shop was opened.
-    void refreshTotals();
     // Changes this shop's total coins and the player's total with it.
     void addToTotalCoins(int amount);
     void raiseTappingPower();

@@ -222,19 +222,17 @@ void TForm1::PlayerNameTyping()
 void TForm1::Button5Click()
 {
     Form3->Open();
-    Form3->TotalCoins->setText(TotalCoins->text());
-    Form3->TotalAliens->setText(TotalAliens->text());
+    Form3->RefreshTotals();
     Form3->Cpt = StrToInt(BeforeFirstBlank(Form3->Coins_per_tap->text()));
     Form3->Coins_per_tap->setText(CoinsPerTapText(IntToStr(Form3->Cpt)));
     Form3->Tpl = StrToInt(LevelNumber(Form3->TappingPowerLevel->text()));
-    Form3->Tpuc = SaturatingMultiply(2, Form3->Tpl);
+    Form3->Tpuc = UpgradePrice(Form3->Tpl);
 }
 
 void TForm1::Button4Click()
 {
     Form5->Open();
-    Form5->TotalCoins->setText(TotalCoins->text());
-    Form5->TotalAliens->setText(TotalAliens->text());
+    Form5->RefreshTotals();
 }
 
 void TForm1::FormClose()
