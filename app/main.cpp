@@ -24,5 +24,7 @@ int main(int argc, char *argv[])
     } catch (const GameError &error) {
         return ReportStartupFailure(error);
     }
-    return app.exec();
+    const int exitCode = app.exec();
+    DestroyScreens();
+    return exitCode;
 }

@@ -18,7 +18,7 @@ echo "== Tests"
 run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=Debug
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-# The toolkit's own libraries keep some allocations to the end of the process.
-export ASAN_OPTIONS=detect_leaks=0
+# The desktop's own libraries keep some allocations to the end of the process.
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1
 run_suite "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DZEPHYRAND_SANITIZE=ON
