@@ -3,7 +3,7 @@
 # the home screen on the display, and the peak memory of a short session.
 # Usage: bench/whole_process.sh path/to/Zephyrand [runs]
 set -euo pipefail
-game=${1:?usage: $0 path/to/Zephyrand [runs]}
+game=$(realpath "${1:?usage: $0 path/to/Zephyrand [runs]}")
 runs=${2:-10}
 sounds=$(cd "$(dirname "$0")/../assets/sounds" && pwd)
 work=$(mktemp -d)
@@ -32,8 +32,9 @@ sorted=$(printf '%s\n' "${times[@]}" | sort -n)
 echo "launch to home screen shown, ms: median $(echo "$sorted" | sed -n "$(( (runs + 1) / 2 ))p"), min $(echo "$sorted" | head -n 1), max $(echo "$sorted" | tail -n 1) over $runs runs"
 # Peak memory of a session that opens and is closed by the player.
 (cd "$work/game" && exec /usr/bin/time -f %M -o "$work/rss" "$game") >/dev/null 2>&1 &
+timed=$!
 until xdotool search --onlyvisible --name '^Zephyrand$' >/dev/null 2>&1; do sleep 0.01; done
 sleep 1
-pkill -TERM -f "$game" || true
-wait
+pkill -TERM -x "$(basename "$game")" || true
+wait "$timed" || true
 echo "peak resident memory of a short session: $(tail -n 1 "$work/rss") KiB"
