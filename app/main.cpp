@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(ZEPHYRAND_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Quenmarrow"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app_icon.svg")));
-    Look::RegisterTypingFontSubstitutes();
+    Look::InstallGameFonts();
     Randomize();
 
     try {

@@ -35,11 +35,15 @@ void SetDesktopLook(QWidget *widget)
     widget->setAutoFillBackground(true);
 }
 
-void RegisterTypingFontSubstitutes()
+void InstallGameFonts()
 {
+    QFont::insertSubstitutions(QString::fromLatin1(GameFontFamily),
+                               {QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
+                                QStringLiteral("Arial"), QStringLiteral("Helvetica")});
     QFont::insertSubstitutions(QString::fromLatin1(TypingFontFamily),
                                {QStringLiteral("Palatino"), QStringLiteral("P052"),
                                 QStringLiteral("URW Palladio L"), QStringLiteral("TeX Gyre Pagella")});
+    QApplication::setFont(QFont(QString::fromLatin1(GameFontFamily)));
 }
 
 } // namespace Look

@@ -21,9 +21,11 @@ inline const QColor Crimson = QColor(0xDC, 0x14, 0x3C);
 inline const QColor RoyalBlue = QColor(0x41, 0x69, 0xE1);
 inline const QColor Turquoise = QColor(0x40, 0xE0, 0xD0);
 
-// The face of the string to type and of the entry; installed fonts stand in
-// for it where it is missing.
+// The faces the screens were laid out for: a plain sans-serif for everything,
+// a Palatino for the string to type and the entry. Installed look-alikes
+// stand in where they are missing, so the texts fit their places.
+inline constexpr const char *GameFontFamily = "Segoe UI";
 inline constexpr const char *TypingFontFamily = "Palatino Linotype";
-void RegisterTypingFontSubstitutes();
+void InstallGameFonts();
 
 } // namespace Look

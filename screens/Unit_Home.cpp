@@ -163,7 +163,7 @@ QWidget *TForm1::createAboutTab()
     auto *page = new StarFieldPage;
     QLabel *title = label(QStringLiteral("Zephyrand"), 24, Look::Bold | Look::Underlined, Look::White, page);
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    title->setGeometry(0, 0, GameWindow::ClientSize.width(), 40);
+    title->setGeometry(0, 0, GameWindow::ClientSize.width(), 50);
 
     const struct { QString left; QString right; int y; } facts[] = {
         {QStringLiteral("Version:"), QStringLiteral("1.0.1 Beta"), 69},
@@ -183,7 +183,7 @@ QWidget *TForm1::createAboutTab()
     memo->setFocusPolicy(Qt::NoFocus);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Look::SetFont(memo, 16, Look::Italic);
-    memo->setGeometry(21, 40 + 280, GameWindow::ClientSize.width() - 2 * 21, 140);
+    memo->setGeometry(21, title->height() + 280, GameWindow::ClientSize.width() - 2 * 21, 140);
     return page;
 }
 
