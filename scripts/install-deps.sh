@@ -8,7 +8,7 @@ packages=(
     build-essential cmake
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
     # running: the multimedia back end, the SVG image plugin and the typing font
-    libqt6multimedia6 libqt6svg6 qt6-svg-plugins gstreamer1.0-plugins-base fonts-urw-base35 fonts-dejavu-core
+    libqt6multimedia6 libqt6svg6 gstreamer1.0-plugins-base fonts-urw-base35 fonts-dejavu-core
     # testing in a real X server
     xvfb xdotool openbox wmctrl x11-utils
 )
