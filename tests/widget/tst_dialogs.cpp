@@ -106,19 +106,26 @@ void TestDialogs::errorTextEndsWithAFullStop()
 // player presses OK, and the game's clock goes on ticking meanwhile.
 void TestDialogs::messageBoxBlocksUntilOkWhileTimersTick()
 {
-    int ticks = 0;
-    QTimer clock;
-    connect(&clock, &QTimer::timeout, &clock, [&ticks] { ++ticks; });
-    clock.start(1);
+    // The player presses OK only after the clock has ticked three times with
+    // the box open; should ticks stop, OK comes after five seconds instead.
+    int ticksWhileOpen = 0;
     SeenBox seen;
-    QTimer::singleShot(50, &clock, [&seen] { dismissNextBox(seen); });
-    ShowMessage(QStringLiteral("Coming Soon!"));
+    QTimer clock;
+    connect(&clock, &QTimer::timeout, &clock, [&] {
+        if (++ticksWhileOpen == 3)
+            dismissNextBox(seen);
+    });
+    QTimer::singleShot(0, &clock, [&clock] { clock.start(10); });
+    QTimer::singleShot(5000, &clock, [&seen] { dismissNextBox(seen); });
 
+    ShowMessage(QStringLiteral("Coming Soon!"));
+    clock.stop();
+
+    QVERIFY(ticksWhileOpen >= 3);
     QCOMPARE(seen.text, QStringLiteral("Coming Soon!"));
     QCOMPARE(seen.caption, ApplicationTitle());
     QCOMPARE(seen.icon, QMessageBox::NoIcon);
     QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QVERIFY(ticks > 5);
 }
 
 // With a game window active, the box belongs to it and blocks only that window.
