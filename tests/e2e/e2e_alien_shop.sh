@@ -3,13 +3,8 @@
 # purchase is saved when the player leaves the shop.
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/player.sh"
-start_x
-start_accessibility
-with_sounds
 with_coins 1500
-start_game
-wait_for_screen_count 1
-home=$(screen_window)
+start_playing
 
 # The shop opens with the home screen's totals.
 open_alien_shop
@@ -33,5 +28,4 @@ expect_shown Profile "after:Total Coins:" 1400
 expect_shown Profile "after:Total Aliens:" 1
 pass "leaving the shop saves the purchase"
 
-close_window "$home"
-expect_exit 0 "closing the home screen did not end the game cleanly"
+quit_game

@@ -3,12 +3,7 @@
 # real game, with real clicks; both are saved when the player leaves.
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/player.sh"
-start_x
-start_accessibility
-with_sounds
-start_game
-wait_for_screen_count 1
-home=$(screen_window)
+start_playing
 
 # Each tap on the Earth earns the coins per tap; leaving banks them.
 open_coin_shop
@@ -41,5 +36,4 @@ leave Earth
 expect_line 2 7
 pass "after the upgrade each tap earns two coins"
 
-close_window "$home"
-expect_exit 0 "closing the home screen did not end the game cleanly"
+quit_game

@@ -4,12 +4,7 @@
 # progress checked in Savefile.txt.
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/player.sh"
-start_x
-start_accessibility
-with_sounds
-start_game
-wait_for_screen_count 1
-home=$(screen_window)
+start_playing
 
 # A typing game deals a string of the difficulty's length with its reward
 # already counted, and typing the string earns the next reward.
@@ -41,8 +36,7 @@ click_on Profile "role:check box"
 expect_line 9 TRUE
 pass "flipping the switch saves it"
 
-close_window "$home"
-expect_exit 0 "closing the home screen did not end the game cleanly"
+quit_game
 expect_line 1 "Ann Lee"
 expect_line 9 TRUE
 pass "the progress is kept after closing the game"

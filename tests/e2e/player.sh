@@ -8,6 +8,23 @@
 
 SCREEN_TEXT="$(dirname "${BASH_SOURCE[0]}")/screen_text.py"
 
+# Starts the game in a fresh X session, with its screens readable, and waits
+# for the home screen.
+start_playing() {
+    start_x
+    start_accessibility
+    with_sounds
+    start_game
+    wait_for_screen_count 1
+    HOME_WINDOW=$(screen_window)
+}
+
+# Closes the home screen, which ends the game.
+quit_game() {
+    close_window "$HOME_WINDOW"
+    expect_exit 0 "closing the home screen did not end the game cleanly"
+}
+
 # The Debian Python, which has the accessibility modules.
 screen_text() {
     /usr/bin/python3 "$SCREEN_TEXT" "$@"
