@@ -26,8 +26,7 @@ expect_line 2 0
 pass "leaving a game early banks nothing"
 
 # The name is saved as it is typed.
-click_on Profile role:text
-type_keys "Ann Lee"
+type_into Profile role:text "Ann Lee"
 expect_line 1 "Ann Lee"
 pass "typing the name saves it"
 

@@ -71,9 +71,12 @@ click_on() {
     click_at $place
 }
 
-# Types as a player does, into whatever has the keyboard.
-type_keys() {
-    xdotool type --delay 40 "$1"
+# Clicks into an entry and types there once it has the keyboard.
+type_into() {
+    local screen=$1 entry=$2 text=$3
+    click_on "$screen" "$entry"
+    eventually screen_text focused "$screen" "$entry" || fail "clicking into \"$entry\" did not give it the keyboard"
+    xdotool type --delay 40 "$text"
 }
 
 leave() {
@@ -103,8 +106,7 @@ start_typing_game() {
 
 # The game does not move the keyboard to the entry: the player clicks into it.
 type_into_entry() {
-    click_on "Typing Easy" role:text
-    type_keys "$1"
+    type_into "Typing Easy" role:text "$1"
 }
 
 buy_alien() {

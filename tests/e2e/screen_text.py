@@ -2,7 +2,7 @@
 """Reads the running game's screens through the accessibility bus, as a
 screen reader does: the text an element shows, or where it is on the screen.
 
-Usage: screen_text.py text|centre SCREEN ELEMENT
+Usage: screen_text.py text|centre|focused SCREEN ELEMENT
 
 SCREEN is the name of an element that only that screen shows (its title, a
 tab, ...). ELEMENT is one of:
@@ -12,7 +12,8 @@ tab, ...). ELEMENT is one of:
   tab:NAME      the tab called NAME
   about:TEXT    the element whose description is TEXT
   role:ROLE     the first element of that role, e.g. role:text for an entry
-"text" prints the element's text, "centre" its centre as "x y" on the screen.
+"text" prints the element's text, "centre" its centre as "x y" on the screen,
+"focused" prints nothing and succeeds when the element has the keyboard.
 Exits with 1 when the screen or the element is not shown.
 """
 
@@ -133,7 +134,7 @@ def text_of(accessible):
 
 
 def main(arguments):
-    if len(arguments) != 3 or arguments[0] not in ("text", "centre"):
+    if len(arguments) != 3 or arguments[0] not in ("text", "centre", "focused"):
         sys.exit(__doc__)
     what, landmark, query = arguments
     try:
@@ -141,6 +142,9 @@ def main(arguments):
         element = find_element(screen, query)
         if what == "text":
             print(text_of(element))
+        elif what == "focused":
+            if not element.getState().contains(pyatspi.STATE_FOCUSED):
+                raise NotShown(f'"{query}" does not have the keyboard')
         else:
             # A row scrolled out of its screen is there for a screen reader, not for a click.
             centre = centre_of(element)
