@@ -21,6 +21,7 @@ pass "five taps at one coin per tap bank five coins"
 upgrade_tapping_power
 expect_shown "Get More Coins" "after:Total Coins:" 3
 expect_shown "Get More Coins" "after:Upgrade Tapping Power" "Level 2"
+expect_shown "Get More Coins" "after:Level 2" "4 coins"
 expect_shown "Get More Coins" "after:Earn by tapping Earth" "2 coins per tap"
 leave "Get More Coins"
 expect_line 2 3

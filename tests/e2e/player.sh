@@ -1,6 +1,6 @@
 # What a player does on the game's screens: reads what a screen shows and
 # clicks and types where the screen shows it, both found through the
-# accessibility bus. Source it after xsession.sh; start_accessibility first.
+# accessibility bus. Source it after xsession.sh and begin with start_playing.
 #
 # A screen is named by something only it shows: "Profile" (a tab of the home
 # screen), "Typing Easy", "Get More Aliens", "Get More Coins", "Earth".

@@ -65,7 +65,8 @@ start_accessibility() {
     export XDG_RUNTIME_DIR="$WORK/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     unset AT_SPI_BUS_ADDRESS
-    dbus-daemon --session --nofork --print-address=3 3>"$WORK/session-bus" >/dev/null 2>&1 &
+    dbus-daemon --session --nofork --address="unix:dir=$XDG_RUNTIME_DIR" --print-address=3 \
+        3>"$WORK/session-bus" >/dev/null 2>&1 &
     PIDS+=($!)
     eventually test -s "$WORK/session-bus" || fail "the session bus did not start"
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/session-bus")
