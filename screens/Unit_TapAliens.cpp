@@ -22,6 +22,10 @@ namespace {
 const QString HelpText = QStringLiteral("Tap aliens to collect coins.");
 const QString GalaxyPicture = QStringLiteral(":/pictures/galaxy.svg");
 const QString EarthPicture = QStringLiteral(":/pictures/earth.svg");
+// The header shows a bare number and the Earth is a picture: these tell a
+// screen reader what they are.
+const QString CoinsDescription = QStringLiteral("Coins of this visit");
+const QString EarthName = QStringLiteral("Earth");
 
 constexpr QSize GalaxySize{522, 525};
 constexpr float EarthSize = 300;
@@ -43,6 +47,7 @@ TForm4::TForm4(QWidget *parent)
     Coins->setAlignment(Qt::AlignCenter);
     Look::SetFont(Coins, 24, Look::Bold);
     Look::SetTextColour(Coins, Look::Green);
+    Coins->setAccessibleDescription(CoinsDescription);
     auto *header = new HeaderBar(Coins, this);
     header->setGeometry(0, 0, GameWindow::ClientSize.width(), HeaderBar::Height);
     Button1 = header->backButton();
@@ -53,6 +58,7 @@ TForm4::TForm4(QWidget *parent)
     Image3->setCursor(Qt::PointingHandCursor);
     TapImage = new Picture(EarthPicture, Image3);
     TapImage->setAttribute(Qt::WA_TransparentForMouseEvents);
+    TapImage->setAccessibleName(EarthName);
     placeEarth();
 
     Timer1->setInterval(PulseStepMilliseconds);

@@ -28,6 +28,8 @@ const QString HelpText = QStringLiteral(
     "Type the words in the shortest time possible! You have 90 seconds. "
     "Earn coins by typing correctly and use it to buy aliens.");
 const QString EarnedMessage = QStringLiteral("Congratulations! You earned %1 coins.");
+// Read out with the string itself, so a screen reader tells what it is for.
+const QString WordLabelDescription = QStringLiteral("Word to type");
 
 const QString TypeSound = QStringLiteral("type.wav");
 const QString CorrectSound = QStringLiteral("word_correct.wav");
@@ -130,6 +132,7 @@ TForm2::TForm2(QWidget *parent)
     wordLayout->addWidget(WordLabel, 0, Qt::AlignCenter);
     WordLabel->setFont(QFont(QString::fromLatin1(Look::TypingFontFamily)));
     Look::SetFont(WordLabel, 22, Look::Bold);
+    WordLabel->setAccessibleDescription(WordLabelDescription);
 
     WordEdit->setFixedHeight(35);
     WordEdit->setFont(QFont(QString::fromLatin1(Look::TypingFontFamily)));

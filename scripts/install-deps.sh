@@ -11,6 +11,8 @@ packages=(
     libqt6multimedia6 libqt6svg6 gstreamer1.0-plugins-base fonts-urw-base35 fonts-dejavu-core
     # testing in a real X server
     xvfb xdotool openbox wmctrl x11-utils
+    # reading the screens in those tests as a screen reader does
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 
 missing=()

@@ -1,7 +1,9 @@
 # Shared by the end-to-end tests: a private X server with a small window
-# manager, the real game started in a fresh game folder, and the player's
-# clicks and keys through xdotool.
+# manager and private buses, the real game started in a fresh game folder,
+# its windows and boxes, and its save file.
 # Usage: source it, then start_x; start_game; ...; the EXIT trap cleans up.
+# Tests that read the screens (player.sh) call start_accessibility before
+# start_game.
 
 set -euo pipefail
 
@@ -13,8 +15,13 @@ mkdir -p "$FOLDER"
 PIDS=()
 GAME_PID=
 
+# Ends what the test started, the last started first: the game before its
+# buses, the buses before the X server.
 cleanup() {
-    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    local index
+    for ((index = ${#PIDS[@]} - 1; index >= 0; index--)); do
+        kill "${PIDS[index]}" 2>/dev/null || true
+    done
     wait 2>/dev/null || true
     rm -rf "$WORK"
 }
@@ -30,12 +37,11 @@ pass() {
     echo "PASS: $*"
 }
 
-# Waits up to five seconds for a command to succeed.
+# Waits up to ten seconds for a command to succeed.
 eventually() {
-    local tries=100
+    local deadline=$((SECONDS + 10))
     until "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
+        [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.05
     done
 }
@@ -44,7 +50,8 @@ start_x() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
     PIDS+=($!)
     eventually test -s "$WORK/display" || fail "the X server did not start"
-    export DISPLAY=":$(head -n 1 "$WORK/display")"
+    DISPLAY=":$(head -n 1 "$WORK/display")"
+    export DISPLAY
     # The window manager gives a newly shown window the keyboard, as a desktop would.
     openbox --sm-disable >/dev/null 2>&1 &
     PIDS+=($!)
@@ -52,8 +59,38 @@ start_x() {
     unset QT_QPA_PLATFORM
 }
 
+# A session bus and the accessibility bus on it, all private to this test,
+# so that the game shows its screens to screen readers and to the tests.
+start_accessibility() {
+    export XDG_RUNTIME_DIR="$WORK/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    unset AT_SPI_BUS_ADDRESS
+    dbus-daemon --session --nofork --address="unix:dir=$XDG_RUNTIME_DIR" --print-address=3 \
+        3>"$WORK/session-bus" >/dev/null 2>&1 &
+    PIDS+=($!)
+    eventually test -s "$WORK/session-bus" || fail "the session bus did not start"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/session-bus")
+    export DBUS_SESSION_BUS_ADDRESS
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    PIDS+=($!)
+    eventually bus_has org.a11y.Bus || fail "the accessibility bus did not start"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+bus_has() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner "string:$1" | grep -q 'boolean true'
+}
+
 with_sounds() {
     cp "$SOUNDS"/*.wav "$FOLDER/"
+}
+
+# The save file of a player who has that many coins and nothing else yet.
+with_coins() {
+    printf '%s\r\n' "" "$1" 0 "//Types of aliens amount:" "0 owned" "0 owned" "0 owned" "0 owned" FALSE \
+        "//Coins per tap, Tapping Power Level:" 1 1 "//Facebook Like, Twitter Follow:" FALSE FALSE \
+        >"$FOLDER/Savefile.txt"
 }
 
 start_game() {
@@ -118,18 +155,6 @@ press_ok() {
     xdotool windowactivate --sync "$1" key --clearmodifiers Return
 }
 
-click() {
-    local window=$1 x=$2 y=$3
-    xdotool windowactivate --sync "$window" mousemove --window "$window" "$x" "$y" click 1
-    sleep 0.1
-}
-
-type_text() {
-    local window=$1 text=$2
-    xdotool windowactivate --sync "$window" type --delay 40 "$text"
-    sleep 0.2
-}
-
 close_window() {
     wmctrl -i -c "$1"
 }
@@ -148,8 +173,3 @@ expect_line() {
     got=$(savefile_line "$number")
     [ "$got" = "$want" ] || fail "line $number of Savefile.txt is \"$got\", expected \"$want\""
 }
-
-# The place of an element in the home screen, from the window's top left.
-HOME_PROFILE_TAB=(150 18)
-HOME_PLAYER_NAME=(250 100)
-HOME_SWITCH=(200 340)

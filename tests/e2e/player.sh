@@ -1,0 +1,136 @@
+# What a player does on the game's screens: reads what a screen shows and
+# clicks and types where the screen shows it, both found through the
+# accessibility bus. Source it after xsession.sh and begin with start_playing.
+#
+# A screen is named by something only it shows: "Profile" (a tab of the home
+# screen), "Typing Easy", "Get More Aliens", "Get More Coins", "Earth".
+# Elements are named as screen_text.py describes.
+
+SCREEN_TEXT="$(dirname "${BASH_SOURCE[0]}")/screen_text.py"
+
+# Starts the game in a fresh X session, with its screens readable, and waits
+# for the home screen.
+start_playing() {
+    start_x
+    start_accessibility
+    with_sounds
+    start_game
+    wait_for_screen_count 1
+    HOME_WINDOW=$(screen_window)
+}
+
+# Closes the home screen, which ends the game.
+quit_game() {
+    close_window "$HOME_WINDOW"
+    expect_exit 0 "closing the home screen did not end the game cleanly"
+}
+
+# The Debian Python, which has the accessibility modules.
+screen_text() {
+    /usr/bin/python3 "$SCREEN_TEXT" "$@"
+}
+
+shown_text() {
+    screen_text text "$1" "$2" 2>/dev/null || true
+}
+
+shows() {
+    [ "$(shown_text "$1" "$2")" = "$3" ]
+}
+
+expect_shown() {
+    local screen=$1 element=$2 want=$3
+    eventually shows "$screen" "$element" "$want" ||
+        fail "\"$element\" on the screen with \"$screen\" shows \"$(shown_text "$screen" "$element")\", expected \"$want\""
+}
+
+# Prints the text of an element once it shows some.
+text_once_shown() {
+    eventually has_text "$1" "$2" || fail "\"$2\" on the screen with \"$1\" shows nothing"
+    shown_text "$1" "$2"
+}
+
+has_text() {
+    [ -n "$(shown_text "$1" "$2")" ]
+}
+
+# Prints "x y", the centre of an element, once its screen shows it.
+place_of() {
+    eventually screen_text centre "$1" "$2" || fail "\"$2\" is not shown on the screen with \"$1\""
+    screen_text centre "$1" "$2"
+}
+
+click_at() {
+    xdotool mousemove --sync "$1" "$2" click 1
+}
+
+click_on() {
+    local place
+    place=$(place_of "$1" "$2")
+    # shellcheck disable=SC2086 # "x y" are two arguments
+    click_at $place
+}
+
+# Clicks into an entry and types there once it has the keyboard.
+type_into() {
+    local screen=$1 entry=$2 text=$3
+    click_on "$screen" "$entry"
+    eventually screen_text focused "$screen" "$entry" || fail "clicking into \"$entry\" did not give it the keyboard"
+    xdotool type --delay 40 "$text"
+}
+
+leave() {
+    click_on "$1" "<<"
+}
+
+open_tab() {
+    click_on Profile "tab:$1"
+}
+
+open_alien_shop() {
+    open_tab Profile
+    click_on Profile "button:Total Aliens:"
+}
+
+open_coin_shop() {
+    open_tab Profile
+    click_on Profile "button:Total Coins:"
+}
+
+# Clicks a difficulty and starts its game by pressing OK in the start box.
+start_typing_game() {
+    open_tab Home
+    click_on Home "$1"
+    press_ok "$(wait_for_box Zephyrand)"
+}
+
+# The game does not move the keyboard to the entry: the player clicks into it.
+type_into_entry() {
+    type_into "Typing Easy" role:text "$1"
+}
+
+buy_alien() {
+    click_on "Get More Aliens" "button:$1"
+}
+
+go_tapping() {
+    click_on "Get More Coins" "button:Earn by tapping Earth"
+}
+
+upgrade_tapping_power() {
+    click_on "Get More Coins" "button:Upgrade Tapping Power"
+}
+
+# Taps the Earth that many times and sees each tap earn its coins. Each tap
+# lands away from the last: a press that far from the one before is never
+# taken as a double click, however quick.
+tap_earth() {
+    local taps=$1 coins_per_tap=$2 x y tap coins
+    read -r x y <<<"$(place_of Earth Earth)"
+    coins=$(shown_text Earth "about:Coins of this visit")
+    for ((tap = 0; tap < taps; tap++)); do
+        click_at $((x - 50 + 25 * (tap % 5))) "$y"
+        coins=$((coins + coins_per_tap))
+        expect_shown Earth "about:Coins of this visit" "$coins"
+    done
+}

@@ -1,0 +1,164 @@
+#!/usr/bin/python3
+"""Reads the running game's screens through the accessibility bus, as a
+screen reader does: the text an element shows, or where it is on the screen.
+
+Usage: screen_text.py text|centre|focused SCREEN ELEMENT
+
+SCREEN is the name of an element that only that screen shows (its title, a
+tab, ...). ELEMENT is one of:
+  NAME          the element called NAME (a button's or a label's text)
+  after:NAME    the element right after NAME, as a value follows its caption
+  button:NAME   the button nearest to NAME, as in a shop row
+  tab:NAME      the tab called NAME
+  about:TEXT    the element whose description is TEXT
+  role:ROLE     the first element of that role, e.g. role:text for an entry
+"text" prints the element's text, "centre" its centre as "x y" on the screen,
+"focused" prints nothing and succeeds when the element has the keyboard.
+Exits with 1 when the screen or the element is not shown.
+"""
+
+import sys
+
+import pyatspi
+
+
+class NotShown(Exception):
+    pass
+
+
+def showing(accessible):
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def shown_children(accessible):
+    for index in range(accessible.childCount):
+        child = accessible.getChildAtIndex(index)
+        if child is not None and showing(child):
+            yield child
+
+
+def shown_descendants(accessible):
+    for child in shown_children(accessible):
+        yield child
+        yield from shown_descendants(child)
+
+
+def first(accessibles, wanted, what):
+    for accessible in accessibles:
+        if wanted(accessible):
+            return accessible
+    raise NotShown(f"{what} is not shown")
+
+
+def named(name):
+    return lambda accessible: accessible.name == name
+
+
+def game_windows():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        application = desktop.getChildAtIndex(index)
+        if application is not None and application.name == "Zephyrand":
+            yield from shown_children(application)
+
+
+def find_screen(landmark):
+    return first(game_windows(),
+                 lambda window: any(element.name == landmark for element in shown_descendants(window)),
+                 f'no screen with "{landmark}"')
+
+
+def centre_of(accessible):
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x + box.width // 2, box.y + box.height // 2
+
+
+def within(window, point):
+    box = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x <= point[0] < box.x + box.width and box.y <= point[1] < box.y + box.height
+
+
+def element_after(screen, name):
+    caption = first(shown_descendants(screen), named(name), f'"{name}"')
+    siblings = list(shown_children(caption.parent))
+    for before, element in zip(siblings, siblings[1:]):
+        if before == caption:
+            return element
+    raise NotShown(f'nothing follows "{name}"')
+
+
+def distance(a, b):
+    return (a[0] - b[0]) ** 2 + (a[1] - b[1]) ** 2
+
+
+def button_near(screen, name):
+    # The smallest part of the screen that holds both the text and a button
+    # is its row; where it holds several buttons, the nearest one is meant.
+    anchor = first(shown_descendants(screen), named(name), f'"{name}"')
+    x, y = centre_of(anchor)
+    part = anchor.parent
+    while part is not None:
+        buttons = [element for element in shown_descendants(part)
+                   if element.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+        if buttons:
+            return min(buttons, key=lambda button: distance((x, y), centre_of(button)))
+        part = part.parent
+    raise NotShown(f'no button near "{name}"')
+
+
+def find_element(screen, query):
+    kind, _, value = query.partition(":")
+    if kind == "after" and value:
+        return element_after(screen, value)
+    if kind == "button" and value:
+        return button_near(screen, value)
+    if kind == "tab" and value:
+        return first(shown_descendants(screen),
+                     lambda element: element.getRole() == pyatspi.ROLE_PAGE_TAB and element.name == value,
+                     f'the tab "{value}"')
+    if kind == "about" and value:
+        return first(shown_descendants(screen), lambda element: element.description == value,
+                     f'an element described as "{value}"')
+    if kind == "role" and value:
+        return first(shown_descendants(screen), lambda element: element.getRoleName() == value,
+                     f"a {value}")
+    return first(shown_descendants(screen), named(query), f'"{query}"')
+
+
+def text_of(accessible):
+    # Entries carry their contents as text; labels and buttons as their name.
+    try:
+        return accessible.queryText().getText(0, -1)
+    except NotImplementedError:
+        return accessible.name
+
+
+def main(arguments):
+    if len(arguments) != 3 or arguments[0] not in ("text", "centre", "focused"):
+        sys.exit(__doc__)
+    what, landmark, query = arguments
+    try:
+        screen = find_screen(landmark)
+        element = find_element(screen, query)
+        if what == "text":
+            print(text_of(element))
+        elif what == "focused":
+            if not element.getState().contains(pyatspi.STATE_FOCUSED):
+                raise NotShown(f'"{query}" does not have the keyboard')
+        else:
+            # A row scrolled out of its screen is there for a screen reader, not for a click.
+            centre = centre_of(element)
+            if not within(screen, centre):
+                raise NotShown(f'"{query}" lies outside its screen')
+            print(*centre)
+    except NotShown as reason:
+        print(reason, file=sys.stderr)
+        return 1
+    except Exception as error:  # the screen changed while it was read
+        print(f"reading the screen failed: {error}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
