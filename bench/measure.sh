@@ -1,0 +1,279 @@
+#!/usr/bin/env bash
+# The game's start-up, memory, idle and frame figures against a bare Qt window
+# of the same size, measured in one run on this machine and printed as a table.
+#
+# Usage: bench/measure.sh BUILD_DIR [-n ROUNDS] [--game PROGRAM] [--idle SECONDS] [--no-session]
+#   BUILD_DIR  a Release build with the benchmarks built:
+#              cmake --build BUILD_DIR --target zephyrand benchmarks
+#   --game     measure another build of the game with this build's tools
+#
+# Start-up: ROUNDS rounds (default 15, after one unmeasured round that fills
+# the font caches), each starting the bare window and the game one after the
+# other under a private Xvfb with no window manager; bench/launch_probe times
+# the first map and the first paint of each through the X server and reads the
+# memory 2 s after the map. Ratios are medians of the per-round ratios.
+# Session: the game in the same X server with a window manager and, when
+# pulseaudio is installed, a private sound server with a null sink, played by
+# xdotool: a whole 90-second Easy game typed key by key, the coin shop (an
+# upgrade), 200 taps on the Earth, the alien shop (an alien bought). Its peak
+# memory is the kernel's high-water mark of the game's resident set. Idle
+# wakeups are the context switches of all the game's threads while nothing
+# moves on a screen, per second. Then bench_tapping (frames at 50 clicks/s) and
+# bench_typing (the keystroke handler) run in the same X session.
+set -euo pipefail
+
+usage() {
+    sed -n '5,8p' "$0" | sed 's/^# \{0,1\}//' >&2
+    exit 2
+}
+
+build=
+game=
+rounds=15
+idle=5
+session=yes
+while [ $# -gt 0 ]; do
+    case $1 in
+    -n) rounds=$2; shift 2 ;;
+    --game) game=$(realpath "$2"); shift 2 ;;
+    --idle) idle=$2; shift 2 ;;
+    --no-session) session=no; shift ;;
+    -h | --help) usage ;;
+    -*) usage ;;
+    *) build=$(realpath "$1"); shift ;;
+    esac
+done
+[ -n "$build" ] || usage
+game=${game:-$build/app/Zephyrand}
+bench=$build/bench
+for tool in "$game" "$bench/bare_window" "$bench/launch_probe" "$bench/screen_places" \
+    "$bench/bench_tapping" "$bench/bench_typing"; do
+    [ -x "$tool" ] || { echo "missing $tool: cmake --build $build --target zephyrand benchmarks" >&2; exit 2; }
+done
+for command in Xvfb xdotool openbox; do
+    command -v "$command" >/dev/null || { echo "missing $command (scripts/install-deps.sh)" >&2; exit 2; }
+done
+
+sounds=$(cd "$(dirname "$0")/../assets/sounds" && pwd)
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    local index
+    for ((index = ${#pids[@]} - 1; index >= 0; index--)); do
+        kill "${pids[index]}" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The same surroundings for both programs: a fresh home, no session bus, no
+# accessibility bridge, the game's sounds in the working folder.
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$work/game"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
+unset QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON AT_SPI_BUS_ADDRESS PULSE_SERVER
+cp "$sounds"/*.wav "$work/game/"
+cd "$work/game"
+
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -br -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+median() {
+    sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+field() {
+    sed -n "s/.*\\b$1=\\([0-9.]*\\).*/\\1/p"
+}
+
+# ---- Start-up and memory at rest
+echo "Start-up: $rounds rounds of the bare window and the game ..." >&2
+"$bench/launch_probe" 2 "$bench/bare_window" >/dev/null 2>&1 || true
+"$bench/launch_probe" 2 "$game" >/dev/null 2>&1 || true
+: >"$work/bare" && : >"$work/game.runs"
+for round in $(seq "$rounds"); do
+    "$bench/launch_probe" 2 "$bench/bare_window" >>"$work/bare" 2>/dev/null || echo "failed" >>"$work/bare"
+    "$bench/launch_probe" 2 "$game" >>"$work/game.runs" 2>/dev/null || echo "failed" >>"$work/game.runs"
+    echo "  round $round: bare $(tail -n 1 "$work/bare"); game $(tail -n 1 "$work/game.runs")" >&2
+done
+
+# value KEY FILE: the medians of one figure; ratio KEY: the median of the
+# per-round ratios game / bare window.
+value() {
+    field "$1" <"$2" | median
+}
+ratio() {
+    paste -d ' ' <(field "$1" <"$work/game.runs") <(field "$1" <"$work/bare") |
+        awk 'NF == 2 && $2 > 0 { print $1 / $2 }' | median
+}
+
+# ---- The scripted session
+declare -A wakeups
+peak_kb=
+session_rss_kb=
+sound_server="no sound server"
+if [ "$session" = yes ]; then
+    echo "Session: a 90-second game, both shops, 200 taps ..." >&2
+    openbox --sm-disable >/dev/null 2>&1 &
+    pids+=($!)
+    sleep 1
+    if command -v pulseaudio >/dev/null; then
+        pulseaudio --daemonize=no --exit-idle-time=-1 -n --load=module-null-sink \
+            --load=module-native-protocol-unix >/dev/null 2>&1 &
+        pids+=($!)
+        for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/pulse/native" ] && break; sleep 0.05; done
+        sound_server="a PulseAudio server with a null sink"
+    fi
+
+    declare -A place
+    while read -r name x y; do
+        place[$name]="$x $y"
+    done < <(QT_QPA_PLATFORM=offscreen "$bench/screen_places" 2>/dev/null)
+
+    "$game" >"$work/session.log" 2>&1 &
+    game_pid=$!
+    pids+=("$game_pid")
+
+    screen_size='522x574'
+    active_geometry() {
+        xdotool getactivewindow getwindowgeometry 2>/dev/null | sed -n 's/.*Geometry: //p' || true
+    }
+    # Waits until the window in front is a screen (or, with "box", a message box).
+    wait_for_front() {
+        local want=$1 geometry
+        for _ in $(seq 400); do
+            geometry=$(active_geometry)
+            if [ "$want" = box ] && [ -n "$geometry" ] && [ "$geometry" != "$screen_size" ]; then return 0; fi
+            if [ "$want" = screen ] && [ "$geometry" = "$screen_size" ]; then return 0; fi
+            sleep 0.05
+        done
+        echo "the session lost its way: no $want in front" >&2
+        sed 's/^/  game: /' "$work/session.log" >&2
+        exit 1
+    }
+    origin=
+    click() {
+        local x y
+        read -r x y <<<"${place[$1]}"
+        xdotool mousemove --sync $((${origin% *} + x + ${2:-0})) $((${origin#* } + y)) click 1
+    }
+    switches() {
+        cat /proc/"$game_pid"/task/*/status 2>/dev/null |
+            awk '/^(voluntary|nonvoluntary)_ctxt_switches/ { total += $2 } END { print total + 0 }'
+    }
+    # Leaves the pointer and the keyboard alone and counts the game's wakeups.
+    sample_idle() {
+        local before after
+        sleep 1
+        before=$(switches)
+        sleep "$idle"
+        after=$(switches)
+        wakeups[$1]=$(awk -v d=$((after - before)) -v s="$idle" 'BEGIN { printf "%.1f", d / s }')
+        echo "  $1: ${wakeups[$1]} wakeups/s, $(awk '/^VmRSS/ { print $2 " kB resident" }' /proc/"$game_pid"/status)" >&2
+    }
+
+    wait_for_front screen
+    origin=$(xdotool getactivewindow getwindowgeometry | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p')
+    sample_idle "home screen"
+
+    # A whole game on Easy: the start box, then keys until the end box.
+    click easy
+    wait_for_front box
+    sleep 0.5
+    xdotool key Return
+    wait_for_front screen
+    click word_entry
+    started=$SECONDS
+    keys=(a s d f g h j k l e r t BackSpace BackSpace)
+    sampled=no
+    while [ "$(active_geometry)" = "$screen_size" ] && [ $((SECONDS - started)) -lt 120 ]; do
+        xdotool key --delay 70 "${keys[@]}"
+        if [ $sampled = no ] && [ $((SECONDS - started)) -ge 30 ]; then
+            sampled=yes
+            sample_idle "typing screen, game running"
+        fi
+    done
+    wait_for_front box
+    xdotool key Return
+    wait_for_front screen
+    sample_idle "home screen after the game"
+
+    click profile_tab
+    click coin_shop
+    wait_for_front screen
+    sleep 0.5
+    sample_idle "coin shop"
+    click upgrade
+    sleep 0.5
+    click go_tapping
+    wait_for_front screen
+    sleep 0.5
+    for tap in $(seq 200); do
+        click earth $((tap % 2 ? -40 : 40))
+        sleep 0.03
+    done
+    sample_idle "tapping screen"
+    click tapping_back
+    sleep 0.5
+    click coin_shop_back
+    sleep 0.5
+    click alien_shop
+    wait_for_front screen
+    sleep 0.5
+    sample_idle "alien shop"
+    click buy_standard_alien
+    sleep 1
+    click alien_shop_back
+    sleep 1
+    peak_kb=$(awk '/^VmHWM/ { print $2 }' /proc/"$game_pid"/status)
+    session_rss_kb=$(awk '/^VmRSS/ { print $2 }' /proc/"$game_pid"/status)
+    kill "$game_pid"
+    wait "$game_pid" 2>/dev/null || true
+    grep -q '^2$' <(sed -n 11p Savefile.txt | tr -d '\r') ||
+        echo "warning: the coin shop's upgrade was not bought" >&2
+    grep -q '^1 owned$' <(sed -n 5p Savefile.txt | tr -d '\r') ||
+        echo "warning: the alien was not bought" >&2
+fi
+
+# ---- Frames of fast tapping and the keystroke handler, in the same X session
+echo "Frames at 50 clicks/s and the keystroke handler ..." >&2
+tapping=$("$bench/bench_tapping" 2>&1 | sed -n 's/.*QINFO.*: //p' | tail -n 1)
+typing=$("$bench/bench_typing" 2>&1 | sed -n 's/.*QINFO.*: keystroke handler: //p')
+
+mb() {
+    awk -v kb="$1" 'BEGIN { if (kb == "" || kb == "nan") print "-"; else printf "%.1f MB", kb / 1024 }'
+}
+times() {
+    awk -v r="$1" 'BEGIN { if (r == "nan") print "-"; else printf "%.2f×", r }'
+}
+bare_rss=$(value rss_kb "$work/bare")
+
+echo
+echo "$(basename "$game") against a bare Qt window of 522 × 574, $rounds interleaved rounds under Xvfb"
+echo "(medians; ratios are medians of the per-round ratios)"
+echo
+echo "| figure | bare window | $(basename "$game") | ratio | target |"
+echo "|---|---|---|---|---|"
+echo "| first paint after launch | $(value paint_ms "$work/bare") ms | $(value paint_ms "$work/game.runs") ms | $(times "$(ratio paint_ms)") | ≤ 1.3× |"
+echo "| window mapped | $(value map_ms "$work/bare") ms | $(value map_ms "$work/game.runs") ms | $(times "$(ratio map_ms)") | |"
+echo "| CPU used up to the map | $(value cpu_ms "$work/bare") ms | $(value cpu_ms "$work/game.runs") ms | $(times "$(ratio cpu_ms)") | |"
+echo "| RSS 2 s after the map | $(mb "$bare_rss") | $(mb "$(value rss_kb "$work/game.runs")") | $(times "$(ratio rss_kb)") | ≤ 1.2× |"
+echo "| private anonymous memory 2 s after the map | $(mb "$(value anon_kb "$work/bare")") | $(mb "$(value anon_kb "$work/game.runs")") | $(times "$(ratio anon_kb)") | |"
+if [ "$session" = yes ]; then
+    echo "| peak RSS of the session (vs the bare window's RSS) | $(mb "$bare_rss") | $(mb "$peak_kb") | $(times "$(awk -v p="$peak_kb" -v b="$bare_rss" 'BEGIN { print p / b }')") | ≤ 1.4× |"
+    echo "| RSS at the end of the session | | $(mb "$session_rss_kb") | | |"
+    for screen in "home screen" "typing screen, game running" "home screen after the game" "coin shop" \
+        "tapping screen" "alien shop"; do
+        target="≤ 0.1"
+        [ "$screen" = "typing screen, game running" ] && target="the clock: 1"
+        echo "| wakeups per second at rest: $screen | | ${wakeups[$screen]:--} | | $target |"
+    done
+fi
+echo "| tapping at 50 clicks/s | | ${tapping:--} | | every turn < 16 ms |"
+echo "| keystroke handler | | ${typing:--} | | median ≤ 20 µs |"
+echo
+echo "Session sounds: $sound_server. Bare window: $bench/bare_window."
