@@ -1,21 +1,25 @@
 #pragma once
 
-#include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
-class QSoundEffect;
-
 // Plays one named sound file from the working directory. Naming a file
-// loads it at once, cutting off whatever the player held; a missing file
+// checks it at once, cutting off whatever the player held; a missing file
 // raises "File not found" and leaves the player empty. play() starts the
 // sound from its beginning and returns at once; an empty player plays nothing.
+//
+// The sounds play on the thread of sounds (SoundThread). A player that
+// belongs to a screen gets its sound ready there when the screen is first
+// shown, well before the player can press a key; any other player does at its
+// first sound.
 class SoundPlayer : public QObject
 {
     Q_OBJECT
 
 public:
     explicit SoundPlayer(QObject *parent = nullptr);
+    ~SoundPlayer() override;
 
     void setFileName(const QString &fileName);
     QString fileName() const { return m_fileName; }
@@ -24,12 +28,18 @@ public:
 signals:
     void played(const QString &fileName);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
-    QSoundEffect *effectFor(const QString &absolutePath);
+    // Hands the named file to the thread of sounds to decode, once.
+    void prepare();
+    int output();
 
     QString m_fileName;
     QString m_path;
-    QSoundEffect *m_current = nullptr;
-    // Sounds once decoded are kept, so a keystroke never waits for a reload.
-    QHash<QString, QSoundEffect *> m_effects;
+    int m_output = 0;
+    // Whether a sound of this player may still be playing.
+    bool m_sounding = false;
+    QSet<QString> m_prepared;
 };
