@@ -6,9 +6,11 @@ set -euo pipefail
 packages=(
     # building
     build-essential cmake
-    qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
+    qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev libfontconfig-dev
     # running: the multimedia back end, the SVG image plugin and the typing font
     libqt6multimedia6 libqt6svg6 gstreamer1.0-plugins-base fonts-urw-base35 fonts-dejavu-core
+    # measuring start-up from outside the game (bench/launch_probe)
+    libx11-dev libxdamage-dev
     # testing in a real X server
     xvfb xdotool openbox wmctrl x11-utils
     # reading the screens in those tests as a screen reader does
