@@ -2,6 +2,7 @@
 
 #include "platform/Handler.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QScreen>
 
@@ -89,6 +90,13 @@ void GameWindow::hideEvent(QHideEvent *event)
     if (theScreenInFront == this)
         theScreenInFront = nullptr;
     QWidget::hideEvent(event);
+    // A screen put away keeps no image of itself, a whole window's worth of
+    // memory; it is painted afresh when it is shown again. A minimized one
+    // keeps it, for the desktop may ask for it back at any time.
+    if (!isVisible()) {
+        if (QBackingStore *image = backingStore())
+            image->resize(QSize(1, 1));
+    }
 }
 
 void GameWindow::placeForFirstShowing()
