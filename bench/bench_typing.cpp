@@ -9,13 +9,15 @@
 #include <QTest>
 
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
 // What a keystroke costs the typing screen's handler: the sound, the
 // comparison and, for the keystroke that completes the string, its sound and
-// the next string dealt. The keys come as from a very fast typist; only the
-// handler is timed, each call on its own, so the figure is its median.
+// the next string dealt. The keys come back to back, or 8 ms apart as from a
+// very fast typist (the processor's caches have then gone cold, and the
+// handler's two calls into the system, a look for the sound file and waking
+// the thread of sounds, cost most). Only the handler is timed, each call on
+// its own, so the figure is its median.
 class BenchTyping : public QObject
 {
     Q_OBJECT
@@ -28,16 +30,6 @@ private slots:
 namespace {
 
 constexpr int Keystrokes = 500;
-constexpr int MillisecondsBetweenKeys = 8;
-
-// The processor time of this thread: what the handler itself took, whatever
-// else the machine runs at the same time.
-double threadMicros()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
-}
 
 double percentile(std::vector<double> values, double share)
 {
@@ -50,14 +42,18 @@ double percentile(std::vector<double> values, double share)
 void BenchTyping::keystrokeHandler_data()
 {
     QTest::addColumn<bool>("completesTheString");
+    QTest::addColumn<int>("millisecondsBetweenKeys");
 
-    QTest::newRow("a letter that does not complete the string") << false;
-    QTest::newRow("the letter that completes the string") << true;
+    QTest::newRow("a letter, back to back") << false << 0;
+    QTest::newRow("a letter, 8 ms apart") << false << 8;
+    QTest::newRow("the letter that completes the string, back to back") << true << 0;
+    QTest::newRow("the letter that completes the string, 8 ms apart") << true << 8;
 }
 
 void BenchTyping::keystrokeHandler()
 {
     QFETCH(bool, completesTheString);
+    QFETCH(int, millisecondsBetweenKeys);
 
     GameSession game;
     game.start();
@@ -67,22 +63,19 @@ void BenchTyping::keystrokeHandler()
     // The sounds get ready while the start message is up.
     QTest::qWait(500);
 
-    std::vector<double> wall;
-    std::vector<double> processor;
+    std::vector<double> micros;
     QElapsedTimer clock;
     for (int key = 0; key < Keystrokes; ++key) {
         if (completesTheString)
             Form2->WordEdit->setText(Form2->WordLabel->text());
-        const double processorStart = threadMicros();
         clock.start();
         Form2->WordEditTyping();
-        wall.push_back(clock.nsecsElapsed() / 1e3);
-        processor.push_back(threadMicros() - processorStart);
-        QTest::qWait(MillisecondsBetweenKeys);
+        micros.push_back(clock.nsecsElapsed() / 1e3);
+        if (millisecondsBetweenKeys > 0)
+            QTest::qWait(millisecondsBetweenKeys);
     }
-    qInfo("keystroke handler: median %.1f us, 90th percentile %.1f us (processor time: median %.1f us) "
-          "over %d keystrokes",
-          percentile(wall, 0.5), percentile(wall, 0.9), percentile(processor, 0.5), Keystrokes);
+    qInfo("keystroke handler: median %.1f us, 90th percentile %.1f us", percentile(micros, 0.5),
+          percentile(micros, 0.9));
 }
 
 QTEST_MAIN(BenchTyping)

@@ -2,17 +2,20 @@
 
 #include <QString>
 
-// One sound player's way to the loudspeakers, made by the sound module and
-// used only on the thread of sounds.
+#include <memory>
+
+class SoundChannel;
+struct WaveFile;
+
+// The game's way to the loudspeakers, made by the sound module and used only
+// on the thread of sounds. Sounds are known by name (their file's absolute
+// path); each sound player plays on a channel of its own.
 class SoundOutput
 {
 public:
     virtual ~SoundOutput() = default;
 
-    // Reads and decodes the file now, so that its first start waits for nothing.
-    virtual void load(const QString &absolutePath) = 0;
-    // Cuts off what this output plays and starts the file from its beginning.
-    virtual void play(const QString &absolutePath) = 0;
-    // Cuts off what this output plays.
-    virtual void stop() = 0;
+    // Keeps the sound ready under its name, so that its starts wait for nothing.
+    virtual void load(const QString &name, const WaveFile &sound) = 0;
+    virtual std::unique_ptr<SoundChannel> createChannel() = 0;
 };

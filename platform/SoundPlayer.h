@@ -9,7 +9,7 @@
 // raises "File not found" and leaves the player empty. play() starts the
 // sound from its beginning and returns at once; an empty player plays nothing.
 //
-// The sounds play on the thread of sounds (SoundThread). A player that
+// The sounds play from the thread of sounds (SoundThread). A player that
 // belongs to a screen gets its sound ready there when the screen is first
 // shown, well before the player can press a key; any other player does at its
 // first sound.
@@ -32,13 +32,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Hands the named file to the thread of sounds to decode, once.
+    // Has the thread of sounds read the named file, once.
     void prepare();
-    int output();
+    int channel();
 
     QString m_fileName;
     QString m_path;
-    int m_output = 0;
+    // The last name given and where it was found.
+    QString m_lastName;
+    QString m_lastPath;
+    QByteArray m_lastSystemPath;
+    int m_channel = 0;
     // Whether a sound of this player may still be playing.
     bool m_sounding = false;
     QSet<QString> m_prepared;

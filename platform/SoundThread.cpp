@@ -1,7 +1,9 @@
 #include "platform/SoundThread.h"
 
+#include "platform/SoundChannel.h"
 #include "platform/SoundModule.h"
 #include "platform/SoundOutput.h"
+#include "platform/WaveFile.h"
 
 #include <QCoreApplication>
 #include <QPluginLoader>
@@ -26,7 +28,7 @@ SoundThread *SoundThread::running()
     return theSoundThread;
 }
 
-// While the application still stands: the audio system's last clean-up needs it.
+// While the application still stands, for the sound server's last messages.
 void SoundThread::end()
 {
     delete theSoundThread;
@@ -42,74 +44,111 @@ SoundThread::SoundThread()
 
 SoundThread::~SoundThread()
 {
-    // The outputs end on their own thread, after everything asked of them.
-    QMetaObject::invokeMethod(&m_worker, [this] { m_outputs.clear(); }, Qt::BlockingQueuedConnection);
+    // The channels and the output end on their own thread, after all asked of them.
+    QMetaObject::invokeMethod(
+        &m_worker,
+        [this] {
+            doAskedWork();
+            m_channels.clear();
+            m_output.reset();
+        },
+        Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
     theSoundThread = nullptr;
 }
 
-int SoundThread::openOutput()
+int SoundThread::openChannel()
 {
-    return ++m_lastOutput;
+    return ++m_lastChannel;
 }
 
-void SoundThread::closeOutput(int output)
+void SoundThread::closeChannel(int channel)
 {
-    post([this, output] { m_outputs.erase(output); });
+    ask({Work::Close, channel, {}});
 }
 
-void SoundThread::load(int output, const QString &absolutePath)
+void SoundThread::load(const QString &path)
 {
-    post([this, output, absolutePath] {
-        if (SoundOutput *sounds = this->output(output))
-            sounds->load(absolutePath);
-    });
+    ask({Work::Load, 0, path});
 }
 
-void SoundThread::play(int output, const QString &absolutePath)
+void SoundThread::play(int channel, const QString &path)
 {
-    post([this, output, absolutePath] {
-        if (SoundOutput *sounds = this->output(output))
-            sounds->play(absolutePath);
-    });
+    ask({Work::Play, channel, path});
 }
 
-void SoundThread::stop(int output)
+void SoundThread::stop(int channel)
 {
-    post([this, output] {
-        if (SoundOutput *sounds = this->output(output))
-            sounds->stop();
-    });
+    ask({Work::Stop, channel, {}});
 }
 
 void SoundThread::waitForWork()
 {
-    QMetaObject::invokeMethod(&m_worker, [] {}, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(&m_worker, [this] { doAskedWork(); }, Qt::BlockingQueuedConnection);
 }
 
-template <typename Work>
-void SoundThread::post(Work work)
+void SoundThread::ask(Work work)
 {
-    QMetaObject::invokeMethod(&m_worker, std::move(work), Qt::QueuedConnection);
+    QMutexLocker lock(&m_askedLock);
+    const bool wakeUp = m_asked.empty();
+    m_asked.push_back(std::move(work));
+    if (wakeUp)
+        QMetaObject::invokeMethod(&m_worker, [this] { doAskedWork(); }, Qt::QueuedConnection);
 }
 
-SoundOutput *SoundThread::output(int number)
+void SoundThread::doAskedWork()
 {
-    std::unique_ptr<SoundOutput> &sounds = m_outputs[number];
-    if (!sounds && module())
-        sounds = module()->createOutput();
+    std::vector<Work> asked;
+    {
+        QMutexLocker lock(&m_askedLock);
+        asked.swap(m_asked);
+    }
+    for (const Work &work : asked)
+        doWork(work);
+}
+
+void SoundThread::doWork(const Work &work)
+{
+    switch (work.kind) {
+    case Work::Load:
+        if (!m_loaded.contains(work.path) && output()) {
+            m_loaded.insert(work.path);
+            output()->load(work.path, WaveFile::read(work.path));
+        }
+        break;
+    case Work::Play:
+        doWork({Work::Load, 0, work.path});
+        if (SoundChannel *sounds = channel(work.channel))
+            sounds->play(work.path);
+        break;
+    case Work::Stop:
+        if (SoundChannel *sounds = channel(work.channel))
+            sounds->stop();
+        break;
+    case Work::Close:
+        m_channels.erase(work.channel);
+        break;
+    }
+}
+
+SoundChannel *SoundThread::channel(int number)
+{
+    std::unique_ptr<SoundChannel> &sounds = m_channels[number];
+    if (!sounds && output())
+        sounds = output()->createChannel();
     return sounds.get();
 }
 
-SoundModule *SoundThread::module()
+SoundOutput *SoundThread::output()
 {
-    if (!m_moduleLoaded) {
-        m_moduleLoaded = true;
+    if (!m_outputOpened) {
+        m_outputOpened = true;
         QPluginLoader loader(m_modulePath);
-        m_module = qobject_cast<SoundModule *>(loader.instance());
-        if (!m_module)
+        if (auto *module = qobject_cast<SoundModule *>(loader.instance()))
+            m_output = module->open();
+        else
             qWarning("No sounds: %s", qPrintable(loader.errorString()));
     }
-    return m_module;
+    return m_output.get();
 }

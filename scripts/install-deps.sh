@@ -5,10 +5,10 @@ set -euo pipefail
 
 packages=(
     # building
-    build-essential cmake
-    qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev libfontconfig-dev
-    # running: the multimedia back end, the SVG image plugin and the typing font
-    libqt6multimedia6 libqt6svg6 gstreamer1.0-plugins-base fonts-urw-base35 fonts-dejavu-core
+    build-essential cmake pkg-config
+    qt6-base-dev qt6-svg-dev libgl-dev libfontconfig-dev libpulse-dev
+    # running: the sound server's client, the SVG image plugin and the typing font
+    libpulse0 libqt6svg6 fonts-urw-base35 fonts-dejavu-core
     # measuring start-up from outside the game (bench/launch_probe)
     libx11-dev libxdamage-dev
     # testing in a real X server
