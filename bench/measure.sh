@@ -122,7 +122,7 @@ if [ "$session" = yes ]; then
     pids+=($!)
     sleep 1
     if command -v pulseaudio >/dev/null; then
-        pulseaudio --daemonize=no --exit-idle-time=-1 -n --load=module-null-sink \
+        pulseaudio --daemonize=no --exit-idle-time=-1 --no-cpu-limit -n --load=module-null-sink \
             --load=module-native-protocol-unix >/dev/null 2>&1 &
         pids+=($!)
         for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/pulse/native" ] && break; sleep 0.05; done
@@ -137,6 +137,13 @@ if [ "$session" = yes ]; then
     "$game" >"$work/session.log" 2>&1 &
     game_pid=$!
     pids+=("$game_pid")
+    # The kernel's high-water mark can miss a peak of shared memory, so the
+    # resident set is also read five times a second.
+    while kill -0 "$game_pid" 2>/dev/null; do
+        awk '/^VmRSS/ { print $2 }' /proc/"$game_pid"/status 2>/dev/null
+        sleep 0.2
+    done >"$work/rss" &
+    pids+=($!)
 
     screen_size='522x574'
     active_geometry() {
@@ -229,7 +236,7 @@ if [ "$session" = yes ]; then
     sleep 1
     click alien_shop_back
     sleep 1
-    peak_kb=$(awk '/^VmHWM/ { print $2 }' /proc/"$game_pid"/status)
+    peak_kb=$( (awk '/^VmHWM/ { print $2 }' /proc/"$game_pid"/status; cat "$work/rss") | sort -n | tail -n 1)
     session_rss_kb=$(awk '/^VmRSS/ { print $2 }' /proc/"$game_pid"/status)
     kill "$game_pid"
     wait "$game_pid" 2>/dev/null || true
@@ -241,8 +248,9 @@ fi
 
 # ---- Frames of fast tapping and the keystroke handler, in the same X session
 echo "Frames at 50 clicks/s and the keystroke handler ..." >&2
-tapping=$("$bench/bench_tapping" 2>&1 | sed -n 's/.*QINFO.*: //p' | tail -n 1)
-typing=$("$bench/bench_typing" 2>&1 | sed -n 's/.*QINFO.*: keystroke handler: //p')
+tapping=$("$bench/bench_tapping" 2>&1 | sed -n 's/^QINFO *: [^ ]* //p' | tail -n 1)
+"$bench/bench_typing" 2>&1 | sed -n 's/^QINFO *: [^(]*(\(.*\)) keystroke handler: /\1: /p' >"$work/typing"
+
 
 mb() {
     awk -v kb="$1" 'BEGIN { if (kb == "" || kb == "nan") print "-"; else printf "%.1f MB", kb / 1024 }'
@@ -273,7 +281,9 @@ if [ "$session" = yes ]; then
         echo "| wakeups per second at rest: $screen | | ${wakeups[$screen]:--} | | $target |"
     done
 fi
-echo "| tapping at 50 clicks/s | | ${tapping:--} | | every turn < 16 ms |"
-echo "| keystroke handler | | ${typing:--} | | median ≤ 20 µs |"
+echo "| pulse frames, tapping at 50 clicks/s | | ${tapping:--} | | every frame < 16 ms |"
+while read -r line; do
+    echo "| keystroke handler: ${line%%:*} | | ${line#*: } | | median ≤ 20 µs |"
+done <"$work/typing"
 echo
 echo "Session sounds: $sound_server. Bare window: $bench/bare_window."
