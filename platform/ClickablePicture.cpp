@@ -5,6 +5,7 @@
 ClickablePicture::ClickablePicture(const QString &resource, QWidget *parent)
     : Picture(resource, parent)
 {
+    keepRendering();
 }
 
 void ClickablePicture::mousePressEvent(QMouseEvent *event)

@@ -6,7 +6,7 @@
 // release of the primary button on the picture; a double click of any button
 // raises doubleClicked() at its second press, and the release that follows
 // it is no click. So a primary double click gives one click and one double
-// click.
+// click. It keeps its rendering, for what moves over it repaints it often.
 class ClickablePicture : public Picture
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "platform/Picture.h"
 
 #include <QHash>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTimerEvent>
@@ -9,6 +10,8 @@ namespace {
 
 // How long a new size must hold before the drawing is rendered at it.
 constexpr int SettlingMilliseconds = 150;
+// From this many bytes a rendering is not kept: the size of a page's background.
+constexpr qint64 LargestKeptRendering = 512 * 1024;
 
 struct Rendering
 {
@@ -23,15 +26,16 @@ QHash<QString, Rendering> &renderings()
     return inUse;
 }
 
-QPixmap renderDrawing(const QString &resource, QSize pixels, qreal pixelRatio)
+// The drawings read, by resource, while a picture shows them.
+std::shared_ptr<QSvgRenderer> drawingOf(const QString &resource)
 {
-    QPixmap pixmap(pixels);
-    pixmap.fill(Qt::transparent);
-    QPainter canvas(&pixmap);
-    QSvgRenderer(resource).render(&canvas);
-    canvas.end();
-    pixmap.setDevicePixelRatio(pixelRatio);
-    return pixmap;
+    static QHash<QString, std::weak_ptr<QSvgRenderer>> read;
+    std::shared_ptr<QSvgRenderer> drawing = read.value(resource).lock();
+    if (!drawing) {
+        drawing = std::make_shared<QSvgRenderer>(resource);
+        read.insert(resource, drawing);
+    }
+    return drawing;
 }
 
 } // namespace
@@ -47,11 +51,26 @@ Picture::~Picture()
     releaseRendering();
 }
 
-void Picture::paintEvent(QPaintEvent *)
+void Picture::keepRendering()
 {
+    m_alwaysKeeps = true;
+}
+
+void Picture::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    if (!keepsRendering()) {
+        releaseRendering();
+        if (!m_drawing)
+            m_drawing = drawingOf(m_resource);
+        painter.setClipRegion(event->region());
+        m_drawing->render(&painter, rect());
+        return;
+    }
+    // A kept rendering needs its drawing only to be made again.
+    m_drawing.reset();
     if (m_rendered.isNull())
         renderAtPresentSize();
-    QPainter painter(this);
     if (m_rendered.size() == pixelSize()) {
         painter.drawPixmap(0, 0, m_rendered);
     } else {
@@ -73,7 +92,7 @@ void Picture::timerEvent(QTimerEvent *event)
         return;
     }
     m_settling.stop();
-    if (m_rendered.size() != pixelSize()) {
+    if (!m_rendered.isNull() && m_rendered.size() != pixelSize()) {
         renderAtPresentSize();
         update();
     }
@@ -84,6 +103,12 @@ QSize Picture::pixelSize() const
     return size() * devicePixelRatio();
 }
 
+bool Picture::keepsRendering() const
+{
+    const QSize pixels = pixelSize();
+    return m_alwaysKeeps || qint64(pixels.width()) * pixels.height() * 4 < LargestKeptRendering;
+}
+
 void Picture::renderAtPresentSize()
 {
     const QSize pixels = pixelSize();
@@ -92,8 +117,14 @@ void Picture::renderAtPresentSize()
         return;
     releaseRendering();
     Rendering &rendering = renderings()[key];
-    if (rendering.users == 0)
-        rendering.pixmap = renderDrawing(m_resource, pixels, devicePixelRatio());
+    if (rendering.users == 0) {
+        rendering.pixmap = QPixmap(pixels);
+        rendering.pixmap.fill(Qt::transparent);
+        QPainter canvas(&rendering.pixmap);
+        drawingOf(m_resource)->render(&canvas);
+        canvas.end();
+        rendering.pixmap.setDevicePixelRatio(devicePixelRatio());
+    }
     ++rendering.users;
     m_renderingKey = key;
     m_rendered = rendering.pixmap;
