@@ -4,6 +4,7 @@
 
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QPixmapCache>
 #include <QScreen>
 
 namespace {
@@ -17,6 +18,9 @@ GameWindow::GameWindow(Placement placement, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_placement(placement)
 {
+    // The style would keep images of the buttons and bars it has drawn, up to
+    // 10 MB; the screens are repainted seldom, so it draws them afresh.
+    QPixmapCache::setCacheLimit(0);
     setWindowTitle(QStringLiteral("Zephyrand"));
     resize(ClientSize);
     setAutoFillBackground(true);

@@ -10,8 +10,8 @@ namespace {
 
 // How long a new size must hold before the drawing is rendered at it.
 constexpr int SettlingMilliseconds = 150;
-// From this many bytes a rendering is not kept: the size of a page's background.
-constexpr qint64 LargestKeptRendering = 512 * 1024;
+// Two sizes this close together, and the picture is on the move.
+constexpr int MovingMilliseconds = 100;
 
 struct Rendering
 {
@@ -53,22 +53,20 @@ Picture::~Picture()
 
 void Picture::keepRendering()
 {
-    m_alwaysKeeps = true;
+    m_underMovement = true;
 }
 
 void Picture::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    if (!keepsRendering()) {
+    if (!m_underMovement && !m_moving) {
+        // Read afresh for each painting: it takes a millisecond, and a
+        // page's drawing read and kept would hold 200 KB.
         releaseRendering();
-        if (!m_drawing)
-            m_drawing = drawingOf(m_resource);
         painter.setClipRegion(event->region());
-        m_drawing->render(&painter, rect());
+        drawingOf(m_resource)->render(&painter, rect());
         return;
     }
-    // A kept rendering needs its drawing only to be made again.
-    m_drawing.reset();
     if (m_rendered.isNull())
         renderAtPresentSize();
     if (m_rendered.size() == pixelSize()) {
@@ -81,6 +79,14 @@ void Picture::paintEvent(QPaintEvent *event)
 
 void Picture::resizeEvent(QResizeEvent *)
 {
+    // A picture whose size changes again and again once shown is on the move
+    // (a screen's layout settling only changes it once): each frame of it
+    // stretches the kept rendering.
+    if (isVisible()) {
+        if (m_lastResize.isValid() && m_lastResize.elapsed() < MovingMilliseconds)
+            m_moving = true;
+        m_lastResize.start();
+    }
     if (!m_rendered.isNull())
         m_settling.start(SettlingMilliseconds, this);
 }
@@ -92,10 +98,17 @@ void Picture::timerEvent(QTimerEvent *event)
         return;
     }
     m_settling.stop();
-    if (!m_rendered.isNull() && m_rendered.size() != pixelSize()) {
-        renderAtPresentSize();
-        update();
+    const bool stretched = !m_rendered.isNull() && m_rendered.size() != pixelSize();
+    if (m_underMovement) {
+        if (stretched)
+            renderAtPresentSize();
+    } else {
+        // At rest again: drawn each time from now on, as still pictures are.
+        m_moving = false;
+        releaseRendering();
     }
+    if (stretched)
+        update();
 }
 
 QSize Picture::pixelSize() const
@@ -103,11 +116,6 @@ QSize Picture::pixelSize() const
     return size() * devicePixelRatio();
 }
 
-bool Picture::keepsRendering() const
-{
-    const QSize pixels = pixelSize();
-    return m_alwaysKeeps || qint64(pixels.width()) * pixels.height() * 4 < LargestKeptRendering;
-}
 
 void Picture::renderAtPresentSize()
 {

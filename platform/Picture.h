@@ -1,24 +1,22 @@
 #pragma once
 
 #include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
 
-#include <memory>
-
-class QSvgRenderer;
-
 // A picture from the game's resources, stretched to fill the widget.
 //
-// A picture as big as a page (a background) is drawn from its drawing each
-// time it is painted, only where it is painted: it is painted seldom, and a
-// kept rendering of it would hold a megabyte. Smaller pictures, and pictures
-// that take clicks (they answer with movement over themselves), keep a
-// rendering per size, shared by all the pictures that show the same drawing
-// at the same size. While the size of such a picture keeps changing (the
-// Earth pulsing, a window being resized) its last rendering is stretched; a
-// fresh one is made once the size has settled.
+// A still picture is drawn from its drawing each time it is painted, only
+// where it is painted: pictures are painted seldom, and a kept rendering of
+// a page's background would hold a megabyte. A picture on the move (its size
+// changing frame after frame, as the pulsing Earth's does) or under movement
+// (it takes clicks and answers them with movement over itself) keeps a
+// rendering per size instead, shared by all the pictures that show the same
+// drawing at the same size. While its size keeps changing the last rendering
+// is stretched. Once the size has settled, a picture under movement renders
+// afresh at it, and a picture that was on the move is still again.
 class Picture : public QWidget
 {
     Q_OBJECT
@@ -37,16 +35,15 @@ protected:
 
 private:
     QSize pixelSize() const;
-    bool keepsRendering() const;
     // Takes the shared rendering at the present size, making it if need be.
     void renderAtPresentSize();
     void releaseRendering();
 
     QString m_resource;
-    bool m_alwaysKeeps = false;
-    // Held while the picture is drawn from it each time.
-    std::shared_ptr<QSvgRenderer> m_drawing;
+    bool m_underMovement = false;
+    bool m_moving = false;
     QString m_renderingKey;
     QPixmap m_rendered;
     QBasicTimer m_settling;
+    QElapsedTimer m_lastResize;
 };
