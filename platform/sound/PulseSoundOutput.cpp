@@ -5,12 +5,18 @@
 
 #include <QCoreApplication>
 
+#include <cerrno>
+#include <csignal>
+
 #include <unistd.h>
 
 namespace {
 
 // The output whose channels the server's answers are for: there is one.
 PulseSoundOutput *theOutput = nullptr;
+
+// The samples of a game are named "zephyrand-" + its process number + "-" + a count.
+constexpr char SampleNamePrefix[] = "zephyrand";
 
 pa_sample_format_t sampleFormat(WaveFile::Encoding encoding)
 {
@@ -62,8 +68,10 @@ PulseSoundOutput::PulseSoundOutput()
                 pa_threaded_mainloop_wait(m_loop);
             ready = state == PA_CONTEXT_READY;
         }
-        if (ready)
+        if (ready) {
             theOutput = this;
+            removeLeftovers();
+        }
         pa_threaded_mainloop_unlock(m_loop);
     }
     if (!ready) {
@@ -101,7 +109,7 @@ void PulseSoundOutput::load(const QString &name, const WaveFile &sound)
                               static_cast<uint8_t>(sound.channels)};
     if (!pa_sample_spec_valid(&spec))
         return;
-    const QByteArray sampleName = "zephyrand-" + QByteArray::number(getpid()) + '-'
+    const QByteArray sampleName = QByteArray(SampleNamePrefix) + '-' + QByteArray::number(getpid()) + '-'
                                   + QByteArray::number(m_samples.size() + 1);
 
     pa_threaded_mainloop_lock(m_loop);
@@ -130,6 +138,35 @@ void PulseSoundOutput::load(const QString &name, const WaveFile &sound)
         const std::chrono::duration<double> seconds(double(frames) / sound.sampleRate);
         m_samples.insert(name, {sampleName, std::chrono::duration_cast<Clock::duration>(seconds)});
     }
+}
+
+// A game that did not end cleanly (killed, or crashed) left its samples in
+// the server, named after a process that is gone.
+void PulseSoundOutput::removeLeftovers()
+{
+    struct Leftovers
+    {
+        pa_threaded_mainloop *loop;
+        QList<QByteArray> names;
+    } leftovers{m_loop, {}};
+    wait(pa_context_get_sample_info_list(
+        m_context,
+        [](pa_context *, const pa_sample_info *sample, int last, void *found) {
+            auto *leftovers = static_cast<Leftovers *>(found);
+            if (last) {
+                pa_threaded_mainloop_signal(leftovers->loop, 0);
+                return;
+            }
+            const QList<QByteArray> parts = QByteArray(sample->name).split('-');
+            bool isNumber = false;
+            const pid_t owner = parts.value(1).toInt(&isNumber);
+            if (parts.size() == 3 && parts.first() == SampleNamePrefix && isNumber && owner != getpid()
+                && kill(owner, 0) != 0 && errno == ESRCH)
+                leftovers->names.append(sample->name);
+        },
+        &leftovers));
+    for (const QByteArray &name : std::as_const(leftovers.names))
+        wait(pa_context_remove_sample(m_context, name.constData(), removed, m_loop));
 }
 
 std::unique_ptr<SoundChannel> PulseSoundOutput::createChannel()

@@ -52,6 +52,7 @@ private:
     static void uploadChanged(pa_stream *upload, void *loop);
     static void removed(pa_context *context, int success, void *loop);
     static void started(pa_context *context, uint32_t playing, void *ticket);
+    void removeLeftovers();
     void cutOff(Channel &channel);
     void wait(pa_operation *operation);
 
