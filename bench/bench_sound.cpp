@@ -1,12 +1,15 @@
 #include "GameFolder.h"
 
 #include "platform/SoundPlayer.h"
+#include "platform/SoundThread.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 
-// What a keystroke's sound costs: the very first one starts the audio system,
-// later ones only restart a sound already decoded.
+// What a keystroke's sound costs. The very first one starts the thread of
+// sounds, which loads the sound module, connects to the sound server and
+// hands it the file; the screens' thread only waits for the thread to start.
+// Later ones hand the thread a line of work.
 class BenchSound : public QObject
 {
     Q_OBJECT
@@ -24,7 +27,11 @@ void BenchSound::firstSound()
     clock.start();
     player.setFileName(QStringLiteral("type.wav"));
     player.play();
-    qInfo("first sound of the game: %.2f ms", clock.nsecsElapsed() / 1e6);
+    const qint64 handedOver = clock.nsecsElapsed();
+    SoundThread::instance().waitForWork();
+    qInfo("first sound of the game: %.2f ms on the screens' thread; module loaded, sound server reached and "
+          "sound handed over %.1f ms later",
+          handedOver / 1e6, (clock.nsecsElapsed() - handedOver) / 1e6);
 }
 
 void BenchSound::keystrokeSound()
