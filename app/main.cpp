@@ -1,9 +1,8 @@
 #include "platform/GameError.h"
 #include "platform/ModalDialogs.h"
 #include "platform/Random.h"
+#include "screens/Game.h"
 #include "screens/Look.h"
-#include "screens/Screens.h"
-#include "screens/Unit_Home.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -19,8 +18,7 @@ int main(int argc, char *argv[])
     Randomize();
 
     try {
-        CreateScreens();
-        Form1->Open();
+        StartGame();
     } catch (const GameError &error) {
         return ReportStartupFailure(error);
     }

@@ -11,15 +11,19 @@
 
 namespace {
 
-void execBox(QMessageBox::Icon icon, const QString &caption, const QString &text)
+QMessageBox::StandardButton execBox(QMessageBox::Icon icon, const QString &caption, const QString &text,
+                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                    QMessageBox::StandardButton defaultButton = QMessageBox::Ok)
 {
     QWidget *owner = GameWindow::screenInFront();
     if (!owner)
         owner = QApplication::activeWindow();
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
+    QMessageBox box(icon, caption, text, buttons, owner);
+    box.setDefaultButton(defaultButton);
     if (owner)
         box.setWindowModality(Qt::WindowModal);
     box.exec();
+    return box.standardButton(box.clickedButton());
 }
 
 } // namespace
@@ -32,6 +36,12 @@ void ModalDialogs::showMessage(const QString &text)
 void ModalDialogs::showError(const GameError &error)
 {
     execBox(QMessageBox::Critical, QStringLiteral("Error"), ErrorBoxText(error.message()));
+}
+
+bool ModalDialogs::askQuestion(const QString &text)
+{
+    return execBox(QMessageBox::Question, ApplicationTitle(), text, QMessageBox::Yes | QMessageBox::No,
+                   QMessageBox::No) == QMessageBox::Yes;
 }
 
 QString ApplicationTitle()

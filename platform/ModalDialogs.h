@@ -11,6 +11,7 @@ class ModalDialogs : public Dialogs
 public:
     void showMessage(const QString &text) override;
     void showError(const GameError &error) override;
+    bool askQuestion(const QString &text) override;
 };
 
 // The caption of every message box: the program file's name up to its first

@@ -1,17 +1,18 @@
 #include "screens/Unit_Home.h"
 
 #include "platform/Handler.h"
-#include "platform/IntText.h"
 #include "platform/Picture.h"
 #include "platform/ToggleSwitch.h"
 #include "platform/TypingLineEdit.h"
-#include "progress/ProgressTexts.h"
 #include "progress/Unit_Savegame.h"
+#include "screens/Game.h"
 #include "screens/Look.h"
+#include "screens/ProgressDisplay.h"
 #include "screens/Unit_GetMoreAliens.h"
 #include "screens/Unit_GetMoreCoins.h"
-#include "screens/Unit_TapAliens.h"
 #include "screens/Unit_Typing.h"
+
+#include <QCloseEvent>
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -87,31 +88,28 @@ TForm1::TForm1(QWidget *parent)
     TabControl1->addTab(createAboutTab(), QStringLiteral("About"));
     Look::SetFont(TabControl1->tabBar(), 22, Look::Bold);
 
+    showProgress();
     connectHandlers();
-    FormCreate();
 }
 
 QWidget *TForm1::createHomeTab()
 {
     auto *page = new StarFieldPage;
-    Button1 = difficultyButton(QStringLiteral("Easy"));
-    Button2 = difficultyButton(QStringLiteral("Medium"));
-    Button3 = difficultyButton(QStringLiteral("Hard"));
-
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(5, 20, 5, 0);
     layout->setSpacing(0);
     layout->addWidget(label(QStringLiteral("Choose a difficulty:"), 24, Look::Bold | Look::Underlined, Look::White));
     layout->addSpacing(5);
-    const std::pair<QPushButton *, QString> rows[] = {
-        {Button1, QStringLiteral("Words 3 to 4 letters long.")},
-        {Button2, QStringLiteral("Words 5 to 6 letters long.")},
-        {Button3, QStringLiteral("Words 7 to 8 letters long.")},
-    };
-    for (const auto &[difficulty, description] : rows) {
+    QPushButton **buttons[] = {&Button1, &Button2, &Button3};
+    for (std::size_t i = 0; i < DifficultyRules().size(); ++i) {
+        const DifficultyRule &rule = DifficultyRules()[i];
+        QPushButton *difficulty = difficultyButton(rule.name.toString());
+        connect(difficulty, &QPushButton::clicked, this,
+                Handler(this, &TForm1::DifficultyButtonOnClickExecute, rule.difficulty));
+        *buttons[i] = difficulty;
         layout->addSpacing(15);
         layout->addWidget(difficulty);
-        layout->addWidget(label(description, 21, Look::Plain, Look::White));
+        layout->addWidget(label(LengthDescription(rule), 21, Look::Plain, Look::White));
     }
     layout->addStretch(1);
     return page;
@@ -187,11 +185,27 @@ QWidget *TForm1::createAboutTab()
     return page;
 }
 
+void TForm1::showProgress()
+{
+    ShowProgressText(TotalCoins, Progress::TotalCoins);
+    ShowProgressText(TotalAliens, Progress::TotalAliens);
+    FollowProgress(Progress::PlayerName, PlayerName, [this] {
+        // Setting the same text again would move the player's cursor.
+        if (PlayerName->text() != GameProgress->text(Progress::PlayerName))
+            PlayerName->setText(GameProgress->text(Progress::PlayerName));
+    });
+    FollowProgress(Progress::CapitalLetters, Switch1,
+                   [this] { Switch1->setChecked(GameProgress->isOn(Progress::CapitalLetters)); });
+}
+
 void TForm1::connectHandlers()
 {
-    for (QPushButton *difficulty : {Button1, Button2, Button3})
-        connect(difficulty, &QPushButton::clicked, this,
-                Handler(this, &TForm1::DifficultyButtonOnClickExecute, difficulty));
+    // Every edit of the name and every flip of the switch is the player's
+    // progress at once; typing events and clicks also save it.
+    connect(PlayerName, &QLineEdit::textChanged, GameProgress,
+            [](const QString &name) { GameProgress->setText(Progress::PlayerName, name); });
+    connect(Switch1, &ToggleSwitch::toggled, GameProgress,
+            [](bool on) { GameProgress->setOn(Progress::CapitalLetters, on); });
     connect(PlayerName, &TypingLineEdit::typing, this, Handler(this, &TForm1::PlayerNameTyping));
     connect(Switch1, &ToggleSwitch::clicked, this, Handler(this, &TForm1::PlayerNameTyping));
     connect(Button5, &QPushButton::clicked, this, Handler(this, &TForm1::Button5Click));
@@ -208,9 +222,9 @@ void TForm1::FormShow()
     LoadProgress();
 }
 
-void TForm1::DifficultyButtonOnClickExecute(QPushButton *button)
+void TForm1::DifficultyButtonOnClickExecute(::Difficulty difficulty)
 {
-    Difficulty = button->text();
+    Difficulty = difficulty;
     Form2->Open();
 }
 
@@ -222,24 +236,18 @@ void TForm1::PlayerNameTyping()
 void TForm1::Button5Click()
 {
     Form3->Open();
-    Form3->RefreshTotals();
-    Form3->Cpt = StrToInt(BeforeFirstBlank(Form3->Coins_per_tap->text()));
-    Form3->Coins_per_tap->setText(CoinsPerTapText(IntToStr(Form3->Cpt)));
-    Form3->Tpl = StrToInt(LevelNumber(Form3->TappingPowerLevel->text()));
-    Form3->Tpuc = UpgradePrice(Form3->Tpl);
+    Form3->DeriveTappingFields();
 }
 
 void TForm1::Button4Click()
 {
     Form5->Open();
-    Form5->RefreshTotals();
 }
 
-void TForm1::FormClose()
+void TForm1::closeEvent(QCloseEvent *event)
 {
-    // Closing the game keeps everything: the coins of an open tapping visit
-    // are banked, and the progress is saved before the window goes.
-    if (Form4->isVisible())
-        Form4->BankVisit();
-    SaveProgress();
+    // The game decides for itself when it is over (see QuitGame): the window
+    // stays until then.
+    event->ignore();
+    QuitGame();
 }

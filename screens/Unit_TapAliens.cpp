@@ -4,12 +4,13 @@
 #include "platform/Dialogs.h"
 #include "platform/Handler.h"
 #include "platform/IntText.h"
-#include "progress/ProgressTexts.h"
+#include "platform/LabelNumber.h"
+#include "progress/GameRules.h"
+#include "progress/Progress.h"
 #include "progress/Unit_Savegame.h"
 #include "screens/HeaderBar.h"
 #include "screens/Look.h"
 #include "screens/Unit_GetMoreCoins.h"
-#include "screens/Unit_Home.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -33,8 +34,6 @@ constexpr float PulseGrowthPerStep = 2.5f;
 constexpr int PulseGrowingSteps = 8;
 // About one frame of the screen per step, so the player sees the pulse.
 constexpr int PulseStepMilliseconds = 16;
-// The double-click event itself; its first click has earned one tap already.
-constexpr int DoubleClickTaps = 2;
 
 } // namespace
 
@@ -76,8 +75,10 @@ void TForm4::connectHandlers()
 
 void TForm4::BankVisit()
 {
-    AddToValue(Form1->TotalCoins, ValueOf(Coins));
-    Form3->TotalCoins->setText(Form1->TotalCoins->text());
+    // The coins move: once in the total they leave the counter, so a save
+    // that fails and a second way out never bank them again.
+    GameProgress->BankCoins(ValueOf(Coins));
+    ShowValue(Coins, 0);
 }
 
 void TForm4::Button1Click()

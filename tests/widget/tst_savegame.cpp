@@ -15,7 +15,7 @@
 
 #include <memory>
 
-using LineChanges = QList<std::pair<int, QString>>;
+using LineChanges = QList<std::pair<Progress::Value, QString>>;
 
 class TestSavegame : public QObject
 {
@@ -87,17 +87,17 @@ void TestSavegame::loadReadsEachLineByItsRule_data()
 
     const QString one = QStringLiteral("1 coin per tap");
     QTest::newRow("defaults") << LineChanges{} << false << false << false << one << "Level 1" << "2 coins";
-    QTest::newRow("switch TRUE") << LineChanges{{9, "TRUE"}} << true << false << false << one << "Level 1" << "2 coins";
-    QTest::newRow("switch false") << LineChanges{{9, "false"}} << true << false << false << one << "Level 1" << "2 coins";
-    QTest::newRow("switch YES") << LineChanges{{9, "YES"}} << true << false << false << one << "Level 1" << "2 coins";
-    QTest::newRow("facebook TRUE") << LineChanges{{14, "TRUE"}} << false << true << false << one << "Level 1" << "2 coins";
-    QTest::newRow("facebook true") << LineChanges{{14, "true"}} << false << false << false << one << "Level 1" << "2 coins";
-    QTest::newRow("twitter TRUE") << LineChanges{{15, "TRUE"}} << false << false << true << one << "Level 1" << "2 coins";
-    QTest::newRow("tap 01") << LineChanges{{11, "01"}} << false << false << false << "01 coins per tap" << "Level 1" << "2 coins";
-    QTest::newRow("tap 12") << LineChanges{{11, "12"}} << false << false << false << "12 coins per tap" << "Level 1" << "2 coins";
-    QTest::newRow("tap empty") << LineChanges{{11, ""}} << false << false << false << " coins per tap" << "Level 1" << "2 coins";
-    QTest::newRow("level 4") << LineChanges{{12, "4"}} << false << false << false << one << "Level 4" << "8 coins";
-    QTest::newRow("level 12") << LineChanges{{12, "12"}} << false << false << false << one << "Level 12" << "24 coins";
+    QTest::newRow("switch TRUE") << LineChanges{{Progress::CapitalLetters, "TRUE"}} << true << false << false << one << "Level 1" << "2 coins";
+    QTest::newRow("switch false") << LineChanges{{Progress::CapitalLetters, "false"}} << true << false << false << one << "Level 1" << "2 coins";
+    QTest::newRow("switch YES") << LineChanges{{Progress::CapitalLetters, "YES"}} << true << false << false << one << "Level 1" << "2 coins";
+    QTest::newRow("facebook TRUE") << LineChanges{{Progress::FacebookBonusClaimed, "TRUE"}} << false << true << false << one << "Level 1" << "2 coins";
+    QTest::newRow("facebook true") << LineChanges{{Progress::FacebookBonusClaimed, "true"}} << false << false << false << one << "Level 1" << "2 coins";
+    QTest::newRow("twitter TRUE") << LineChanges{{Progress::TwitterBonusClaimed, "TRUE"}} << false << false << true << one << "Level 1" << "2 coins";
+    QTest::newRow("tap 01") << LineChanges{{Progress::CoinsPerTap, "01"}} << false << false << false << "01 coins per tap" << "Level 1" << "2 coins";
+    QTest::newRow("tap 12") << LineChanges{{Progress::CoinsPerTap, "12"}} << false << false << false << "12 coins per tap" << "Level 1" << "2 coins";
+    QTest::newRow("tap empty") << LineChanges{{Progress::CoinsPerTap, ""}} << false << false << false << " coins per tap" << "Level 1" << "2 coins";
+    QTest::newRow("level 4") << LineChanges{{Progress::TappingPowerLevel, "4"}} << false << false << false << one << "Level 4" << "8 coins";
+    QTest::newRow("level 12") << LineChanges{{Progress::TappingPowerLevel, "12"}} << false << false << false << one << "Level 12" << "24 coins";
 }
 
 void TestSavegame::loadReadsEachLineByItsRule()
@@ -114,8 +114,8 @@ void TestSavegame::loadReadsEachLineByItsRule()
     QTEST(Form3->TappingPowerUpgradeCost->text(), "cost");
     // Loading is not a change of the player's: the file is left as it was.
     QStringList expected = DefaultSavefileLines();
-    for (const auto &[number, text] : lines)
-        expected[number - 1] = text;
+    for (const auto &[value, text] : lines)
+        expected[SavefileLineOf(value) - 1] = text;
     QCOMPARE(game->folder.savefileLines(), expected);
 }
 
@@ -167,16 +167,16 @@ void TestSavegame::saveWritesEveryProgressText()
 {
     game->start();
     Form1->PlayerName->setText(QStringLiteral("Ann Lee"));
-    Form1->TotalCoins->setText(QStringLiteral("1234"));
-    Form1->TotalAliens->setText(QStringLiteral("3"));
-    Form5->StandardAlien->setText(QStringLiteral("1 owned"));
-    Form5->MutantStandardAlien->setText(QStringLiteral("0 owned"));
-    Form5->GiantAlien->setText(QStringLiteral("2 owned"));
-    Form5->MutantGiantAlien->setText(QStringLiteral("not a number"));
+    GameProgress->setText(Progress::TotalCoins, QStringLiteral("1234"));
+    GameProgress->setText(Progress::TotalAliens, QStringLiteral("3"));
+    GameProgress->setText(Progress::StandardAlien, QStringLiteral("1 owned"));
+    GameProgress->setText(Progress::MutantStandardAlien, QStringLiteral("0 owned"));
+    GameProgress->setText(Progress::GiantAlien, QStringLiteral("2 owned"));
+    GameProgress->setText(Progress::MutantGiantAlien, QStringLiteral("not a number"));
     Form1->Switch1->setChecked(true);
-    Form3->Coins_per_tap->setText(QStringLiteral("12 coins per tap"));
-    Form3->TappingPowerLevel->setText(QStringLiteral("Level 12"));
-    Form3->TwitterButton->setEnabled(false);
+    GameProgress->setText(Progress::CoinsPerTap, QStringLiteral("12 coins per tap"));
+    GameProgress->setText(Progress::TappingPowerLevel, QStringLiteral("Level 12"));
+    GameProgress->setOn(Progress::TwitterBonusClaimed, true);
 
     SaveProgress();
 
@@ -202,7 +202,7 @@ void TestSavegame::failedSaveKeepsTheFileAndTheTexts()
 
     // The next save point tries again.
     QTest::keyClicks(Form1->PlayerName, QStringLiteral("n"));
-    QCOMPARE(game->folder.savefileLines().value(0), QStringLiteral("An"));
+    QCOMPARE(game->folder.savedLine(Progress::PlayerName), QStringLiteral("An"));
 }
 
 // A folder where the file should be makes every save fail, as root too.

@@ -18,7 +18,7 @@ namespace {
 // screen through the coin shop's "GO" to the tapping screen.
 void startVisit(GameSession &session, const QString &coins, const QString &perTap)
 {
-    session.folder.writeSavefileWith({{2, coins}, {11, perTap}, {12, perTap}});
+    session.folder.writeSavefileWith({{Progress::TotalCoins, coins}, {Progress::CoinsPerTap, perTap}, {Progress::TappingPowerLevel, perTap}});
     session.start();
     Form1->Button5Click();
     QTest::mouseClick(Form3->Button3, Qt::LeftButton);
@@ -73,6 +73,8 @@ private slots:
     void rapidClicksLeaveTheEarthAtRest();
     void goKeepsAVisitStillOnScreen_data();
     void goKeepsAVisitStillOnScreen();
+    void failedSavesNeverBankAVisitTwice_data();
+    void failedSavesNeverBankAVisitTwice();
     void helpExplainsTheGame();
 };
 
@@ -106,7 +108,7 @@ void TestTapping::leavingBanksTheVisit()
     QVERIFY(!Form4->isVisible());
     QCOMPARE(Form1->TotalCoins->text(), QStringLiteral("35"));
     QCOMPARE(Form3->TotalCoins->text(), QStringLiteral("35"));
-    QCOMPARE(session.folder.savefileLines().value(1), QStringLiteral("35"));
+    QCOMPARE(session.folder.savedLine(Progress::TotalCoins), QStringLiteral("35"));
 }
 
 // A primary double click is a click and a double click: three times the
@@ -230,6 +232,46 @@ void TestTapping::goKeepsAVisitStillOnScreen()
 }
 
 // The help button explains the game and changes nothing.
+// A way out whose save fails has banked the visit all the same; the next way
+// out, once saves work again, adds nothing more.
+void TestTapping::failedSavesNeverBankAVisitTwice_data()
+{
+    QTest::addColumn<bool>("firstByHomeWindow");
+    QTest::addColumn<bool>("thenByHomeWindow");
+
+    QTest::newRow("close control, then <<") << false << false;
+    QTest::newRow("home window closed twice") << true << true;
+    QTest::newRow("close control, then the home window") << false << true;
+}
+
+void TestTapping::failedSavesNeverBankAVisitTwice()
+{
+    QFETCH(bool, firstByHomeWindow);
+    QFETCH(bool, thenByHomeWindow);
+    GameSession session;
+    startVisit(session, QStringLiteral("10"), QStringLiteral("1"));
+    for (int taps = 0; taps < 3; ++taps)
+        tap(onEarth());
+
+    session.breakSaves();
+    if (firstByHomeWindow)
+        QCOMPARE(session.closeHomeWindow(), int(GameSession::GameWentOn));
+    else
+        QVERIFY(!Form4->close());
+    QCOMPARE(session.dialogs.errors.size(), 1);
+    QVERIFY(Form4->isVisible());
+    QCOMPARE(Form1->TotalCoins->text(), QStringLiteral("13"));
+    QCOMPARE(Form4->Coins->text(), QStringLiteral("0"));
+
+    session.mendSaves();
+    if (thenByHomeWindow)
+        QCOMPARE(session.closeHomeWindow(), 0);
+    else
+        QTest::mouseClick(Form4->Button1, Qt::LeftButton);
+    QCOMPARE(Form1->TotalCoins->text(), QStringLiteral("13"));
+    QCOMPARE(session.folder.savedLine(Progress::TotalCoins), QStringLiteral("13"));
+}
+
 void TestTapping::helpExplainsTheGame()
 {
     GameSession session;

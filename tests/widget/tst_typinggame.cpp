@@ -85,7 +85,7 @@ bool screenIsReset()
 void TestTypingGame::init()
 {
     m_session = std::make_unique<GameSession>();
-    m_session->folder.writeSavefileWith({{2, HomeTotal}});
+    m_session->folder.writeSavefileWith({{Progress::TotalCoins, HomeTotal}});
     m_session->start();
 }
 
@@ -159,7 +159,7 @@ void TestTypingGame::wholeGameBanksItsCoins()
     const QString total = QString::number(HomeTotal.toInt() + earned);
     QCOMPARE(m_session->dialogs.messages, QStringList({StartMessage, earnedMessage(earned)}));
     QCOMPARE(Form1->TotalCoins->text(), total);
-    QCOMPARE(m_session->folder.savefileLines().value(1), total);
+    QCOMPARE(m_session->folder.savedLine(Progress::TotalCoins), total);
     QCOMPARE(Form2->isVisible(), false);
     QCOMPARE(Form2->Timer1->isActive(), false);
     QVERIFY(screenIsReset());
@@ -279,7 +279,7 @@ void TestTypingGame::leavingEarlyBanksNothing()
 // nothing is banked, announced, reset or saved, and the screen stays at 90.
 void TestTypingGame::badHomeTotalKeepsTheEndedGameShown()
 {
-    Form1->TotalCoins->setText(QStringLiteral("lots"));
+    GameProgress->setText(Progress::TotalCoins, QStringLiteral("lots"));
     const QByteArray saved = m_session->folder.savefileBytes();
 
     startGame(QStringLiteral("Easy"));
@@ -355,7 +355,7 @@ void TestTypingGame::anotherDifficultyOnlyRaisesTheScreen()
     const QString dealt = Form2->WordLabel->text();
 
     QTest::mouseClick(Form1->Button3, Qt::LeftButton);
-    QCOMPARE(Form1->Difficulty, QStringLiteral("Hard"));
+    QCOMPARE(Form1->Difficulty, Difficulty::Hard);
     QCOMPARE(m_session->dialogs.messages, QStringList({StartMessage}));
     QCOMPARE(Form2->Time->text(), QStringLiteral("5"));
     QCOMPARE(Form2->WordLabel->text(), dealt);
