@@ -164,12 +164,12 @@ void TestCoinShop::socialBonusIsGrantedOnce_data()
     QTest::addColumn<ShopButton>("button");
     QTest::addColumn<ShopButton>("otherButton");
     QTest::addColumn<QString>("page");
-    QTest::addColumn<int>("savedLine");
+    QTest::addColumn<Progress::Value>("bonus");
 
     QTest::newRow("Facebook") << &TForm3::FacebookButton << &TForm3::TwitterButton
-                              << QStringLiteral(ZEPHYRAND_FACEBOOK_PAGE) << 14;
+                              << QStringLiteral(ZEPHYRAND_FACEBOOK_PAGE) << Progress::FacebookBonusClaimed;
     QTest::newRow("Twitter") << &TForm3::TwitterButton << &TForm3::FacebookButton
-                             << QStringLiteral(ZEPHYRAND_TWITTER_PAGE) << 15;
+                             << QStringLiteral(ZEPHYRAND_TWITTER_PAGE) << Progress::TwitterBonusClaimed;
 }
 
 void TestCoinShop::socialBonusIsGrantedOnce()
@@ -177,7 +177,7 @@ void TestCoinShop::socialBonusIsGrantedOnce()
     QFETCH(ShopButton, button);
     QFETCH(ShopButton, otherButton);
     QFETCH(QString, page);
-    QFETCH(int, savedLine);
+    QFETCH(Progress::Value, bonus);
 
     RecordingShellOpener browser;
     GameSession session;
@@ -191,8 +191,8 @@ void TestCoinShop::socialBonusIsGrantedOnce()
     QCOMPARE(Form1->TotalCoins->text(), QStringLiteral("1005"));
     QVERIFY(!(Form3->*button)->isEnabled());
     QStringList expected = DefaultSavefileLines();
-    expected[1] = QStringLiteral("1005");
-    expected[savedLine - 1] = QStringLiteral("TRUE");
+    expected[SavefileLineOf(Progress::TotalCoins) - 1] = QStringLiteral("1005");
+    expected[SavefileLineOf(bonus) - 1] = QStringLiteral("TRUE");
     QCOMPARE(session.folder.savefileLines(), expected);
 
     restartGame();

@@ -143,9 +143,15 @@ void TestSavegame::invalidLevelStopsTheLoad_data()
     QTest::addColumn<QString>("message");
 
     QStringList badLevel = DefaultSavefileLines();
-    badLevel[11] = QStringLiteral("lots");
+    badLevel[SavefileLineOf(Progress::TappingPowerLevel) - 1] = QStringLiteral("lots");
     QTest::newRow("words") << badLevel << "'lots' is not a valid integer value";
     QTest::newRow("file cut short") << QStringList{"Ann", "5"} << "'' is not a valid integer value";
+    // A level below 1 would make the next upgrade free or pay the player.
+    for (const char *level : {"0", "-1", "$FFFFFFFF"}) {
+        QStringList lines = DefaultSavefileLines();
+        lines[SavefileLineOf(Progress::TappingPowerLevel) - 1] = QString::fromLatin1(level);
+        QTest::addRow("level %s", level) << lines << QStringLiteral("'%1' is not a valid tapping power level").arg(level);
+    }
 }
 
 void TestSavegame::invalidLevelStopsTheLoad()
