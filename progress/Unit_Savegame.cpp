@@ -1,6 +1,7 @@
 #include "progress/Unit_Savegame.h"
 
 #include "platform/CodePageTextFile.h"
+#include "platform/GameError.h"
 #include "platform/IntText.h"
 #include "platform/ToggleSwitch.h"
 #include "platform/TypingLineEdit.h"
@@ -23,6 +24,21 @@ const QString False = QStringLiteral("FALSE");
 QString flag(bool on)
 {
     return on ? True : False;
+}
+
+// The stored tapping level: a number of at least 1 (a lower one would make
+// the upgrade pay the player), or the start stops naming the file.
+int StoredLevel(const QString &text)
+{
+    try {
+        const int level = StrToInt(text);
+        if (level >= 1)
+            return level;
+    } catch (const GameError &error) {
+        throw GameError(error.kind(), error.message(), FileWhereabouts(SavefileName));
+    }
+    throw GameError(ErrorKind::Conversion, QStringLiteral("'%1' is not a valid tapping power level").arg(text),
+                    FileWhereabouts(SavefileName));
 }
 
 } // namespace
@@ -61,7 +77,7 @@ void LoadProgress()
     const QString level = line(12);
     Form3->TappingPowerLevel->setText(LevelText(level));
     // Level 1 shows the price it is charged, like every other level.
-    Form3->TappingPowerUpgradeCost->setText(CostText(UpgradePrice(StrToInt(level))));
+    Form3->TappingPowerUpgradeCost->setText(CostText(UpgradePrice(StoredLevel(level))));
 
     Form3->FacebookButton->setEnabled(line(14) != True);
     Form3->TwitterButton->setEnabled(line(15) != True);
