@@ -23,6 +23,8 @@ QString TitleFromProgramFile(const QString &fileName);
 // that sorts after ".".
 QString ErrorBoxText(const QString &message);
 
-// Start-up could not finish: tell the player (box and standard error) and
+// Start-up could not finish: tell the player (box and standard error) the
+// error's kind and message and, for a file, which file and folder to look at;
 // give the exit code of the program.
 int ReportStartupFailure(const GameError &error);
+QString StartupFailureText(const GameError &error);
