@@ -7,7 +7,7 @@
 
 set -euo pipefail
 
-GAME=${1:?usage: $0 path/to/Zephyrand}
+GAME=${1:?usage: $0 path/to/zephyrand}
 SOUNDS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../assets/sounds" && pwd)
 WORK=$(mktemp -d)
 FOLDER="$WORK/game"
