@@ -32,15 +32,16 @@ CommandLine::CommandLine(int &argc, char *argv[])
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const bool understood = m_parser.parse(arguments);
 
-    // --help-all lists the toolkit's own options too, which only the started
-    // toolkit knows: checkRemaining() answers it.
+    // --help-all also lists the toolkit's own options, which only a started
+    // toolkit knows, so checkRemaining() answers that one.
     if (m_parser.isSet(QStringLiteral("help"))) {
         // The usage line names the program as it was started.
         const QCoreApplication nameGiver(argc, argv);
         print(stdout, m_parser.helpText());
         m_answered = 0;
     } else if (m_parser.isSet(QStringLiteral("version"))) {
-        print(stdout, QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n');
+        print(stdout, QCoreApplication::applicationName() + u' '
+                          + QCoreApplication::applicationVersion() + u'\n');
         m_answered = 0;
     } else if (!understood && m_parser.unknownOptionNames().isEmpty()) {
         print(stderr, m_parser.errorText() + u'\n');

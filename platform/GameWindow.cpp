@@ -157,8 +157,10 @@ QRect GameWindow::firstPlacement(QSize clientSize, QMargins frameMargins, QRect 
         frame.moveCenter(centre);
         // Centred over a main window that the player pushed partly off the
         // screen, a screen comes back inside.
-        frame.moveTo(std::clamp(frame.x(), available.x(), available.x() + available.width() - frame.width()),
-                     std::clamp(frame.y(), available.y(), available.y() + available.height() - frame.height()));
+        const QPoint lastTopLeft = available.topLeft() + QPoint(available.width() - frame.width(),
+                                                                available.height() - frame.height());
+        frame.moveTo(std::clamp(frame.x(), available.x(), lastTopLeft.x()),
+                     std::clamp(frame.y(), available.y(), lastTopLeft.y()));
     } else {
         frame = QRect(available.topLeft(), frame.size().boundedTo(available.size()));
     }

@@ -54,5 +54,4 @@ private:
 
     Placement m_placement;
     bool m_placed = false;
-    QRect m_firstPlace;
 };

@@ -69,6 +69,10 @@ for sound in buy.wav type.wav word_correct.wav; do
 done
 is_default_savefile "$game_folder/Savefile.txt" || fail "no default save file in the game folder"
 [ -z "$(ls -A "$FOLDER")" ] || fail "the game wrote into the folder it was started in: $(ls -A "$FOLDER")"
+# The desktop matches the window to its menu entry by the window's class.
+window_class=$(xprop -id "$(screen_window)" WM_CLASS | sed 's/.*, "\(.*\)"$/\1/')
+grep -qx "StartupWMClass=$window_class" "$SHARE/applications/$ID.desktop" ||
+    fail "the window's class \"$window_class\" is not the desktop entry's"
 close_window "$(screen_window)"
 expect_exit 0 "closing the home screen did not end the installed game cleanly"
 pass "the installed game makes the player's game folder and plays there"
