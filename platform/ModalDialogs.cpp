@@ -54,7 +54,7 @@ QString TitleFromProgramFile(const QString &fileName)
     const QString base = fileName.section(u'.', 0, 0);
     if (base.isEmpty())
         return base;
-    return base.left(1) + base.mid(1).toLower();
+    return base.left(1).toUpper() + base.mid(1).toLower();
 }
 
 QString ErrorBoxText(const QString &message)

@@ -15,7 +15,8 @@ public:
 };
 
 // The caption of every message box: the program file's name up to its first
-// dot, every letter after the first in small letters.
+// dot, its first letter a capital and the others small. Installed as
+// "zephyrand", as programs are on the desktop, the game still says "Zephyrand".
 QString ApplicationTitle();
 QString TitleFromProgramFile(const QString &fileName);
 

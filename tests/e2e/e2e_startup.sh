@@ -9,8 +9,7 @@ with_sounds
 start_game
 wait_for_screen_count 1
 home=$(screen_window)
-expected=$'\r\n0\r\n0\r\n//Types of aliens amount:\r\n0 owned\r\n0 owned\r\n0 owned\r\n0 owned\r\nFALSE\r\n//Coins per tap, Tapping Power Level:\r\n1\r\n1\r\n//Facebook Like, Twitter Follow:\r\nFALSE\r\nFALSE\r\n'
-[ "$(cat "$FOLDER/Savefile.txt"; echo x)" = "${expected}x" ] || fail "the default save file differs"
+is_default_savefile "$FOLDER/Savefile.txt" || fail "the default save file differs"
 close_window "$home"
 expect_exit 0 "closing the home screen did not end the game cleanly"
 pass "a first start writes the default save file"

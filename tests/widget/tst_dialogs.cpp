@@ -67,14 +67,15 @@ private slots:
 };
 
 // Boxes are captioned with the program file's name before its first dot,
-// the letters after the first in small letters.
+// its first letter a capital and the others small: the installed program
+// "zephyrand" still gives "Zephyrand".
 void TestDialogs::captionComesFromTheProgramFile_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("caption");
     QTest::newRow("the game") << "Zephyrand" << "Zephyrand";
     QTest::newRow("capitals") << "ZEPHYRAND.EXE" << "Zephyrand";
-    QTest::newRow("small first letter") << "zephyrand" << "zephyrand";
+    QTest::newRow("installed program") << "zephyrand" << "Zephyrand";
     QTest::newRow("several dots") << "Zephyrand.1.0" << "Zephyrand";
 }
 
