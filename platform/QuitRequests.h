@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+
+#include <csignal>
+
+class QSessionManager;
+class QSocketNotifier;
+
+// Asks for the game to end whenever the world outside wants it to: SIGTERM,
+// SIGINT or SIGHUP, or the desktop session logging out. Every request
+// arrives as quitRequested() from the event loop, never from inside a signal
+// handler, so whatever ends the game runs as an ordinary handler would.
+// One at a time: it takes the three signals while it lives and gives them
+// back as they were when it goes.
+class QuitRequests : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit QuitRequests(QObject *parent = nullptr);
+    ~QuitRequests() override;
+
+signals:
+    void quitRequested();
+
+private:
+    void takeSignals();
+    void giveSignalsBack();
+    void readSignals();
+    void commitSession(QSessionManager &manager);
+    void keepOutOfRestoredSessions(QSessionManager &manager);
+
+    QSocketNotifier *m_notifier = nullptr;
+    struct sigaction m_previous[3] = {};
+};
