@@ -1,0 +1,190 @@
+#include "platform/SingleInstance.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+// The suite starts itself again as the other launches: "launch FOLDER" ends
+// at once, telling whether it was a second copy; "hold FOLDER" keeps the
+// folder until it is killed.
+namespace {
+
+constexpr int SecondCopyExit = 0;
+constexpr int FirstCopyExit = 3;
+
+int launchIn(const QString &folder)
+{
+    SingleInstance instance(folder);
+    return instance.isSecondCopy() ? SecondCopyExit : FirstCopyExit;
+}
+
+int holdUntilKilled(const QString &folder)
+{
+    SingleInstance instance(folder);
+    std::puts(instance.isSecondCopy() ? "second" : "holding");
+    std::fflush(stdout);
+    for (;;)
+        ::pause();
+}
+
+} // namespace
+
+class TestSingleInstance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void laterLaunchMeetsTheRunningCopy_data();
+    void laterLaunchMeetsTheRunningCopy();
+    void lockOfAKilledCopyIsTakenOverAtOnce();
+    void lockNamingAnotherRunningGameIsTakenOver();
+    void folderIsFreeAgainOnceTheGameEnds();
+
+private:
+    static int launch(const QString &folder, qint64 *milliseconds = nullptr);
+    static QStringList entriesOf(const QString &folder);
+};
+
+int TestSingleInstance::launch(const QString &folder, qint64 *milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QProcess process;
+    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("launch"), folder});
+    if (!process.waitForFinished(10000))
+        return -1;
+    if (milliseconds)
+        *milliseconds = clock.elapsed();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+QStringList TestSingleInstance::entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+void TestSingleInstance::laterLaunchMeetsTheRunningCopy_data()
+{
+    QTest::addColumn<QString>("launchedIn");
+    QTest::addColumn<bool>("secondCopy");
+
+    QTest::newRow("same folder") << "game" << true;
+    QTest::newRow("same folder through a link") << "link" << true;
+    QTest::newRow("same folder, spelt the long way") << "game/../game/." << true;
+    QTest::newRow("another folder") << "other" << false;
+    QTest::newRow("folder inside the game folder") << "game/inner" << false;
+}
+
+// A launch in the folder of a running game steps aside at once and the
+// running game hears of it; a launch anywhere else runs side by side.
+void TestSingleInstance::laterLaunchMeetsTheRunningCopy()
+{
+    QFETCH(QString, launchedIn);
+    QFETCH(bool, secondCopy);
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("game/inner")));
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("other")));
+    QVERIFY(QFile::link(root.filePath(QStringLiteral("game")), root.filePath(QStringLiteral("link"))));
+    const QString game = root.filePath(QStringLiteral("game"));
+
+    SingleInstance running(game);
+    QVERIFY(!running.isSecondCopy());
+    QSignalSpy asked(&running, &SingleInstance::activationRequested);
+    const QStringList before = entriesOf(game);
+
+    qint64 took = 0;
+    QCOMPARE(launch(root.filePath(launchedIn), &took), secondCopy ? SecondCopyExit : FirstCopyExit);
+    QVERIFY2(took < 1000, qPrintable(QStringLiteral("the launch took %1 ms").arg(took)));
+    if (secondCopy)
+        QTRY_COMPARE(asked.count(), 1);
+    else
+        QCOMPARE(asked.count(), 0);
+    QCOMPARE(entriesOf(game), before);
+}
+
+// A copy killed outright leaves its lock and its socket behind; the next
+// launch starts at once and is itself found by the launch after it.
+void TestSingleInstance::lockOfAKilledCopyIsTakenOverAtOnce()
+{
+    QTemporaryDir game;
+    QProcess killed;
+    killed.start(QCoreApplication::applicationFilePath(), {QStringLiteral("hold"), game.path()});
+    QVERIFY(killed.waitForReadyRead(10000));
+    QCOMPARE(killed.readLine().trimmed(), QByteArray("holding"));
+    QVERIFY(QFile::exists(game.filePath(QLatin1String(SingleInstance::LockFileName))));
+    killed.kill();
+    QVERIFY(killed.waitForFinished(10000));
+
+    QElapsedTimer clock;
+    clock.start();
+    SingleInstance next(game.path());
+    QVERIFY(!next.isSecondCopy());
+    QVERIFY2(clock.elapsed() < 200, qPrintable(QStringLiteral("took %1 ms").arg(clock.elapsed())));
+
+    QSignalSpy asked(&next, &SingleInstance::activationRequested);
+    QCOMPARE(launch(game.path()), SecondCopyExit);
+    QTRY_COMPARE(asked.count(), 1);
+}
+
+// A killed copy's process number may have gone to another running game by
+// the next launch. That game no longer holds the folder's lock, so the
+// launch takes it over after a moment.
+void TestSingleInstance::lockNamingAnotherRunningGameIsTakenOver()
+{
+    QTemporaryDir game;
+    const QString lockPath = game.filePath(QLatin1String(SingleInstance::LockFileName));
+    QProcess killed;
+    killed.start(QCoreApplication::applicationFilePath(), {QStringLiteral("hold"), game.path()});
+    QVERIFY(killed.waitForReadyRead(10000));
+    killed.kill();
+    QVERIFY(killed.waitForFinished(10000));
+
+    // This suite is the same program, and running: the lock now names it.
+    QFile lock(lockPath);
+    QVERIFY(lock.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = lock.readAll().split('\n');
+    lock.close();
+    lines[0] = QByteArray::number(QCoreApplication::applicationPid());
+    QVERIFY(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    lock.write(lines.join('\n'));
+    lock.close();
+
+    SingleInstance next(game.path());
+    QVERIFY(!next.isSecondCopy());
+    QCOMPARE(launch(game.path()), SecondCopyExit);
+}
+
+// The game gives the folder back when it ends: the next launch runs, and it
+// leaves nothing of its own in the folder once it ends too.
+void TestSingleInstance::folderIsFreeAgainOnceTheGameEnds()
+{
+    QTemporaryDir game;
+    {
+        SingleInstance first(game.path());
+        QVERIFY(!first.isSecondCopy());
+    }
+    QCOMPARE(launch(game.path()), FirstCopyExit);
+    QCOMPARE(entriesOf(game.path()), QStringList());
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("launch"))
+        return launchIn(arguments.at(2));
+    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("hold"))
+        return holdUntilKilled(arguments.at(2));
+    TestSingleInstance test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_singleinstance.moc"
