@@ -61,8 +61,13 @@ void QuitRequests::takeSignals()
     action.sa_handler = noteSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (std::size_t index = 0; index < QuitSignals.size(); ++index)
-        ::sigaction(QuitSignals[index], &action, &m_previous[index]);
+    for (std::size_t index = 0; index < QuitSignals.size(); ++index) {
+        // A signal ignored from the start stays ignored, as whoever started
+        // the game asked: nohup's hang-up, a background job's interrupt.
+        ::sigaction(QuitSignals[index], nullptr, &m_previous[index]);
+        if (m_previous[index].sa_handler != SIG_IGN)
+            ::sigaction(QuitSignals[index], &action, nullptr);
+    }
 }
 
 void QuitRequests::giveSignalsBack()

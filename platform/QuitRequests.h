@@ -11,8 +11,9 @@ class QSocketNotifier;
 // SIGINT or SIGHUP, or the desktop session logging out. Every request
 // arrives as quitRequested() from the event loop, never from inside a signal
 // handler, so whatever ends the game runs as an ordinary handler would.
-// One at a time: it takes the three signals while it lives and gives them
-// back as they were when it goes.
+// A signal that was ignored when the game started stays ignored. One at a
+// time: it takes the signals while it lives and gives them back as they were
+// when it goes.
 class QuitRequests : public QObject
 {
     Q_OBJECT

@@ -10,11 +10,21 @@ class TestQuitRequests : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void signalAsksToQuitThroughTheEventLoop_data();
     void signalAsksToQuitThroughTheEventLoop();
     void everyLaterSignalAsksAgain();
+    void ignoredSignalStaysIgnored();
     void signalsGoBackAsTheyWere();
 };
+
+// Every test begins with the signals as a desktop launcher leaves them,
+// however the suite itself was started.
+void TestQuitRequests::init()
+{
+    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP})
+        std::signal(signalNumber, SIG_DFL);
+}
 
 void TestQuitRequests::signalAsksToQuitThroughTheEventLoop_data()
 {
@@ -51,26 +61,31 @@ void TestQuitRequests::everyLaterSignalAsksAgain()
     QTRY_COMPARE(quit.count(), 2);
 }
 
-// Once the game no longer listens, each signal does again what it did before.
+// A signal ignored by whoever started the game (nohup, a background job)
+// stays ignored.
+void TestQuitRequests::ignoredSignalStaysIgnored()
+{
+    std::signal(SIGHUP, SIG_IGN);
+    QuitRequests requests;
+    QSignalSpy quit(&requests, &QuitRequests::quitRequested);
+
+    std::raise(SIGHUP);
+    QTest::qWait(100);
+    QCOMPARE(quit.count(), 0);
+}
+
+// Once the game no longer listens, each signal does again what it did before,
+// rather than vanish into a pipe nobody reads.
 void TestQuitRequests::signalsGoBackAsTheyWere()
 {
     std::signal(SIGHUP, SIG_IGN);
-    {
-        QuitRequests requests;
-        struct sigaction taken = {};
-        sigaction(SIGHUP, nullptr, &taken);
-        QVERIFY(taken.sa_handler != SIG_IGN);
-    }
-    struct sigaction restored = {};
-    sigaction(SIGHUP, nullptr, &restored);
-    QVERIFY(restored.sa_handler == SIG_IGN);
-    std::signal(SIGHUP, SIG_DFL);
+    { QuitRequests requests; }
 
-    // Taken again by a later listener after the first is gone.
-    QuitRequests requests;
-    QSignalSpy quit(&requests, &QuitRequests::quitRequested);
-    std::raise(SIGHUP);
-    QTRY_COMPARE(quit.count(), 1);
+    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction now = {};
+        sigaction(signalNumber, nullptr, &now);
+        QVERIFY(now.sa_handler == (signalNumber == SIGHUP ? SIG_IGN : SIG_DFL));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestQuitRequests)
