@@ -9,8 +9,8 @@ packages=(
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
     # running: the multimedia back end, the SVG image plugin and the typing font
     libqt6multimedia6 libqt6svg6 gstreamer1.0-plugins-base fonts-urw-base35 fonts-dejavu-core
-    # testing in a real X server
-    xvfb xdotool openbox wmctrl x11-utils
+    # testing in a real X server, with a session manager of the tests' own for logging out
+    xvfb xdotool openbox wmctrl x11-utils pkgconf libsm-dev libice-dev
     # reading the screens in those tests as a screen reader does
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     # packaging, and checking what is installed as a desktop would
