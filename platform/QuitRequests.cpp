@@ -35,8 +35,10 @@ QuitRequests::QuitRequests(QObject *parent)
     takeSignals();
 
     // Qt's own answer to a commit request is to do nothing, and the session
-    // manager's later "die" closes every window, each running its own close
-    // hook. Ending the game here instead runs only the game's own ending.
+    // manager's later "die" quits the application, which closes every window.
+    // Both ask for the game's own ending instead.
+    if (auto *application = QCoreApplication::instance())
+        application->installEventFilter(this);
     if (auto *application = qGuiApp) {
         connect(application, &QGuiApplication::commitDataRequest, this, &QuitRequests::commitSession,
                 Qt::DirectConnection);
@@ -92,12 +94,27 @@ void QuitRequests::readSignals()
     emit quitRequested();
 }
 
+bool QuitRequests::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit) {
+        requestQuit();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// From the event loop, never from inside whatever asked.
+void QuitRequests::requestQuit()
+{
+    QMetaObject::invokeMethod(this, &QuitRequests::quitRequested, Qt::QueuedConnection);
+}
+
 // The session is ending: the game ends as soon as the session manager has its
 // answer, from the event loop like any other request.
 void QuitRequests::commitSession(QSessionManager &manager)
 {
     keepOutOfRestoredSessions(manager);
-    QMetaObject::invokeMethod(this, &QuitRequests::quitRequested, Qt::QueuedConnection);
+    requestQuit();
 }
 
 // A restored session would start the game in whatever folder the session

@@ -10,7 +10,7 @@
 //               everything and may talk to the player
 //   saved       the client has answered the logout
 //   die         with --die, the client is then told to end, as desktops do
-//               once every client has answered
+//               once every client has answered; or whenever SIGUSR2 comes
 //   gone        the client's connection ended; the manager ends with 0
 // Gives up with 1 after 60 seconds.
 
@@ -28,6 +28,7 @@
 namespace {
 
 volatile std::sig_atomic_t logoutAsked = 0;
+volatile std::sig_atomic_t dieAsked = 0;
 bool dieAfterLogout = false;
 bool loggingOut = false;
 SmsConn client = nullptr;
@@ -42,6 +43,11 @@ void say(const char *event)
 void askForLogout(int)
 {
     logoutAsked = 1;
+}
+
+void askForDie(int)
+{
+    dieAsked = 1;
 }
 
 // Only clients on this machine, over the local socket.
@@ -158,6 +164,7 @@ int main(int argc, char *argv[])
 {
     dieAfterLogout = argc > 1 && std::strcmp(argv[1], "--die") == 0;
     std::signal(SIGUSR1, askForLogout);
+    std::signal(SIGUSR2, askForDie);
 
     char error[256] = {};
     if (!SmsInitialize("Zephyrand tests", "1.0", newClient, nullptr, localHostsOnly, sizeof error, error)) {
@@ -189,6 +196,11 @@ int main(int argc, char *argv[])
             loggingOut = true;
             say("logout");
             SmsSaveYourself(client, SmSaveBoth, True, SmInteractStyleAny, False);
+        }
+        if (dieAsked && client) {
+            dieAsked = 0;
+            say("die");
+            SmsDie(client);
         }
 
         std::vector<pollfd> watched;

@@ -1,9 +1,25 @@
 #include "platform/QuitRequests.h"
 
+#include <QCloseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWidget>
 
 #include <csignal>
+
+// A window that counts the times it was asked to close.
+class CountedWindow : public QWidget
+{
+public:
+    int closes = 0;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        ++closes;
+        QWidget::closeEvent(event);
+    }
+};
 
 class TestQuitRequests : public QObject
 {
@@ -16,6 +32,7 @@ private slots:
     void everyLaterSignalAsksAgain();
     void ignoredSignalStaysIgnored();
     void signalsGoBackAsTheyWere();
+    void applicationQuitClosesNoWindow();
 };
 
 // Every test begins with the signals as a desktop launcher leaves them,
@@ -88,5 +105,24 @@ void TestQuitRequests::signalsGoBackAsTheyWere()
     }
 }
 
-QTEST_GUILESS_MAIN(TestQuitRequests)
+// The application told to quit, as the session manager's "die" does, asks
+// for the game's ending and closes no window by itself: no screen's close
+// hook runs behind the ending's back.
+void TestQuitRequests::applicationQuitClosesNoWindow()
+{
+    CountedWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QuitRequests requests;
+    QSignalSpy quit(&requests, &QuitRequests::quitRequested);
+
+    QEvent die(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &die);
+
+    QTRY_COMPARE(quit.count(), 1);
+    QCOMPARE(window.closes, 0);
+    QVERIFY(window.isVisible());
+}
+
+QTEST_MAIN(TestQuitRequests)
 #include "tst_quitrequests.moc"
