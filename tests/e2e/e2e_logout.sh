@@ -17,6 +17,8 @@ session_says() {
 
 # Starts a session manager and the game as its client.
 start_session() {
+    # The last session's log must not pass for this one's.
+    rm -f "$WORK/session.log"
     "$SESSION_MANAGER_PROGRAM" "$@" >"$WORK/session.log" 2>&1 &
     manager=$!
     PIDS+=("$manager")

@@ -190,8 +190,9 @@ int main(int argc, char *argv[])
     std::fflush(stdout);
     std::free(addresses);
 
+    bool clientGone = false;
     const std::time_t giveUp = std::time(nullptr) + 60;
-    while (std::time(nullptr) < giveUp) {
+    while (!clientGone && std::time(nullptr) < giveUp) {
         if (logoutAsked && client && !loggingOut) {
             loggingOut = true;
             say("logout");
@@ -228,9 +229,11 @@ int main(int argc, char *argv[])
         }
         if (clientIce && (watched.back().revents & (POLLIN | POLLHUP)) && !serveClient(clientIce)) {
             say("gone");
-            return 0;
+            clientGone = true;
         }
     }
-    std::fprintf(stderr, "session_manager: the client did not end\n");
-    return 1;
+    IceFreeListenObjs(listenerCount, listeners);
+    if (!clientGone)
+        std::fprintf(stderr, "session_manager: the client did not end\n");
+    return clientGone ? 0 : 1;
 }
