@@ -15,6 +15,13 @@ milliseconds() {
     echo $(($(date +%s%N) / 1000000))
 }
 
+# A second launch ends within a second. Under the sanitizers the leak check at
+# the end of every process alone takes about 0.4 s, so it gets two.
+within=1000
+if ldd "$GAME" | grep -q libasan; then
+    within=2000
+fi
+
 # The alien shop covers the home screen and has the keyboard.
 open_alien_shop
 wait_for_screen_count 2
@@ -28,7 +35,7 @@ code=0
 (cd "$FOLDER" && exec timeout 10 "$GAME") >"$WORK/second.log" 2>&1 || code=$?
 took=$(($(milliseconds) - started))
 [ "$code" -eq 0 ] || fail "the second launch ended with exit code $code"
-[ "$took" -lt 1000 ] || fail "the second launch took $took ms to end"
+[ "$took" -lt "$within" ] || fail "the second launch took $took ms to end"
 eventually active_is "$HOME_WINDOW" || fail "the running game's home screen did not come to the front"
 shows_screens 2 || fail "the second launch showed a screen of its own"
 cmp -s "$FOLDER/Savefile.txt" "$WORK/Savefile.before" || fail "the second launch changed Savefile.txt"
