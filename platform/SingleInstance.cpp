@@ -13,8 +13,8 @@ namespace {
 
 // How long a launch waits for the copy that holds the folder to answer. A
 // copy holds the lock only a moment before it listens, so a holder that stays
-// silent this long is gone (its process number now belongs to another
-// program) or cannot be reached.
+// silent this long is gone (its process number now names another running
+// game) or cannot be reached.
 constexpr int PatienceMs = 500;
 constexpr int RetryMs = 20;
 
