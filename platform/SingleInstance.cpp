@@ -3,18 +3,20 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QThread>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
 
-// How long a launch waits for the copy that holds the folder to answer. A
-// copy holds the lock only a moment before it listens, so a holder that stays
-// silent this long is gone (its process number now names another running
-// game) or cannot be reached.
+// How long a launch keeps asking the copy that holds the folder: that copy
+// locks the folder a moment before it listens.
 constexpr int PatienceMs = 500;
 constexpr int RetryMs = 20;
 
@@ -44,20 +46,35 @@ QString socketFolder()
 SingleInstance::SingleInstance(const QString &gameFolder, QObject *parent)
     : QObject(parent)
     , m_serverName(serverNameFor(gameFolder))
-    , m_lock(QDir(gameFolder).filePath(QLatin1String(LockFileName)))
 {
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::answerLaunch);
 
-    m_secondCopy = !claimFolder();
-    if (!m_secondCopy)
+    switch (lockFolder(gameFolder)) {
+    case Claim::Held:
         listen();
+        break;
+    case Claim::HeldElsewhere:
+        // A running game holds the folder. It comes forward if it can be
+        // reached; this launch ends either way.
+        askRunningCopyPatiently();
+        m_secondCopy = true;
+        break;
+    case Claim::Unguarded:
+        // A folder that cannot be locked: a copy that answers still keeps
+        // this launch out.
+        m_secondCopy = askRunningCopyToComeForward();
+        if (!m_secondCopy)
+            listen();
+        break;
+    }
 }
 
 SingleInstance::~SingleInstance()
 {
     m_server.close();
-    m_lock.unlock();
+    if (m_folderHandle >= 0)
+        ::close(m_folderHandle);
 }
 
 QString SingleInstance::serverNameFor(const QString &gameFolder)
@@ -66,34 +83,20 @@ QString SingleInstance::serverNameFor(const QString &gameFolder)
         .filePath(QStringLiteral("zephyrand-%1-%2").arg(::getuid()).arg(folderKey(gameFolder)));
 }
 
-// True when this launch may run the game in the folder.
-bool SingleInstance::claimFolder()
+// The lock is on the folder itself, not on a file in it: a start-up that
+// fails leaves the folder exactly as it was, and the system frees the lock of
+// a game that was killed at once.
+SingleInstance::Claim SingleInstance::lockFolder(const QString &gameFolder)
 {
-    // A lock is never stale by its age alone: the game runs for hours. It is
-    // stale when the process it names has ended, which the lock checks itself.
-    m_lock.setStaleLockTime(0);
-
-    const QDeadlineTimer patience(PatienceMs);
-    for (;;) {
-        if (m_lock.tryLock(0))
-            return true;
-        if (askRunningCopyToComeForward())
-            return false;
-        // A folder that refuses new files cannot hold the lock: with nobody
-        // answering, the game runs there unguarded.
-        if (m_lock.error() != QLockFile::LockFailedError)
-            return true;
-        if (patience.hasExpired())
-            break;
-        QThread::msleep(RetryMs);
-    }
-
-    // The lock names a running process that does not answer. Its file lock
-    // tells whether that process still holds the folder; if not, the lock is
-    // left over and the folder is free.
-    if (m_lock.removeStaleLockFile() && m_lock.tryLock(0))
-        return true;
-    return false;
+    m_folderHandle = ::open(QFile::encodeName(gameFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_folderHandle < 0)
+        return Claim::Unguarded;
+    if (::flock(m_folderHandle, LOCK_EX | LOCK_NB) == 0)
+        return Claim::Held;
+    const bool heldElsewhere = errno == EWOULDBLOCK;
+    ::close(m_folderHandle);
+    m_folderHandle = -1;
+    return heldElsewhere ? Claim::HeldElsewhere : Claim::Unguarded;
 }
 
 bool SingleInstance::askRunningCopyToComeForward() const
@@ -108,7 +111,18 @@ bool SingleInstance::askRunningCopyToComeForward() const
     return true;
 }
 
-// Holding the lock, any socket of that name is a leftover of a killed copy.
+bool SingleInstance::askRunningCopyPatiently() const
+{
+    const QDeadlineTimer patience(PatienceMs);
+    while (!askRunningCopyToComeForward()) {
+        if (patience.hasExpired())
+            return false;
+        QThread::msleep(RetryMs);
+    }
+    return true;
+}
+
+// Any socket of that name left now is a leftover of a killed copy.
 void SingleInstance::listen()
 {
     QLocalServer::removeServer(m_serverName);

@@ -1,20 +1,18 @@
 #pragma once
 
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 
-// Keeps one running game per game folder. The first launch in a folder holds
-// a lock file there and listens for later launches; a later launch asks it to
-// come to the front and steps aside without touching the folder. A lock left
-// by a copy that was killed is taken over at once.
+// Keeps one running game per game folder. The first launch in a folder locks
+// the folder itself, adding nothing to it, and listens for later launches; the
+// system lets go of the lock when that game ends, however it ends. A later
+// launch asks the running game to come to the front and steps aside without
+// touching the folder.
 class SingleInstance : public QObject
 {
     Q_OBJECT
 
 public:
-    static constexpr const char *LockFileName = ".zephyrand.lock";
-
     explicit SingleInstance(const QString &gameFolder, QObject *parent = nullptr);
     ~SingleInstance() override;
 
@@ -30,13 +28,16 @@ signals:
     void activationRequested();
 
 private:
-    bool claimFolder();
+    enum class Claim { Held, HeldElsewhere, Unguarded };
+
+    Claim lockFolder(const QString &gameFolder);
     bool askRunningCopyToComeForward() const;
+    bool askRunningCopyPatiently() const;
     void listen();
     void answerLaunch();
 
     QString m_serverName;
-    QLockFile m_lock;
+    int m_folderHandle = -1;
     QLocalServer m_server;
     bool m_secondCopy = false;
 };

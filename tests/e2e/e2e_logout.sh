@@ -37,6 +37,7 @@ for how in "" --die; do
     [ -z "$how" ] || what="a logout and the die that follows it"
     with_coins 500
     cp "$FOLDER/Savefile.txt" "$WORK/Savefile.before"
+    names=$(ls -A "$FOLDER")
     start_session $how
     sleep 0.5
     game_running || fail "the session's first save ended the game"
@@ -50,7 +51,7 @@ for how in "" --die; do
     [ "$(savefile_line 2)" = 503 ] || fail "$what: the file has $(savefile_line 2) coins, expected 503"
     cmp -s <(sed 2d "$FOLDER/Savefile.txt") <(sed 2d "$WORK/Savefile.before") ||
         fail "$what changed more of Savefile.txt than the coins"
-    [ ! -e "$FOLDER/.zephyrand.lock" ] || fail "$what left the game's lock behind"
+    [ "$(ls -A "$FOLDER")" = "$names" ] || fail "$what left something in the game folder"
     wait "$manager" || fail "the session manager did not see the game go"
     pass "$what with the tapping screen open counts the visit once and ends with exit code 0"
 done

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # One running game per game folder: a second launch there brings the running
-# game forward and ends, a killed game's lock does not stop the next launch,
-# and games in different folders run side by side.
+# game forward and ends, a killed game does not stop the next launch, and
+# games in different folders run side by side.
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/player.sh"
 with_coins 1500
@@ -67,10 +67,12 @@ game_running || fail "the first game ended with the other"
 cmp -s "$FOLDER/Savefile.txt" "$WORK/Savefile.before" || fail "the other game changed the first game's Savefile.txt"
 pass "a game in another folder runs side by side"
 
-# A game killed outright leaves its lock; the next launch takes it over.
+# A game killed outright leaves its socket behind; the next launch starts
+# all the same, and leaves the folder as it found it.
+names=$(ls -A "$FOLDER")
 kill -9 "$GAME_PID"
 wait "$GAME_PID" 2>/dev/null || true
-[ -f "$FOLDER/.zephyrand.lock" ] || fail "the killed game left no lock to take over"
+compgen -G "$XDG_RUNTIME_DIR/zephyrand-*" >/dev/null || fail "the killed game left no socket behind"
 wait_for_screen_count 0
 start_game
 wait_for_screen_count 1
@@ -78,5 +80,5 @@ HOME_WINDOW=$(screen_window)
 open_tab Profile
 expect_shown Profile "after:Total Coins:" 1500
 quit_game
-[ ! -e "$FOLDER/.zephyrand.lock" ] || fail "the game left its lock behind"
-pass "a lock left by a killed game does not stop the next launch"
+[ "$(ls -A "$FOLDER")" = "$names" ] || fail "the game left something in its folder"
+pass "a game killed outright does not stop the next launch"

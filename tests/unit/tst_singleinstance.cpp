@@ -1,13 +1,14 @@
 #include "platform/SingleInstance.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
@@ -43,9 +44,9 @@ class TestSingleInstance : public QObject
 private slots:
     void laterLaunchMeetsTheRunningCopy_data();
     void laterLaunchMeetsTheRunningCopy();
-    void lockOfAKilledCopyIsTakenOver();
-    void lockNamingAnotherRunningGameIsTakenOver();
-    void folderIsFreeAgainOnceTheGameEnds();
+    void killedCopyLeavesNothingInTheWay();
+    void unreachableRunningCopyStillKeepsTheFolder();
+    void folderIsUntouchedAndFreeOnceTheGameEnds();
 
 private:
     static int launch(const QString &folder);
@@ -103,66 +104,56 @@ void TestSingleInstance::laterLaunchMeetsTheRunningCopy()
     QCOMPARE(entriesOf(game), before);
 }
 
-// A copy killed outright leaves its lock and its socket behind; the next
-// launch starts and is itself found by the launch after it.
-void TestSingleInstance::lockOfAKilledCopyIsTakenOver()
+// A copy killed outright leaves its socket behind; the next launch starts,
+// and is itself found by the launch after it.
+void TestSingleInstance::killedCopyLeavesNothingInTheWay()
 {
     QTemporaryDir game;
     QProcess killed;
     killed.start(QCoreApplication::applicationFilePath(), {QStringLiteral("hold"), game.path()});
     QVERIFY(killed.waitForReadyRead(10000));
     QCOMPARE(killed.readLine().trimmed(), QByteArray("holding"));
-    QVERIFY(QFile::exists(game.filePath(QLatin1String(SingleInstance::LockFileName))));
     killed.kill();
     QVERIFY(killed.waitForFinished(10000));
+    QVERIFY(QFile::exists(SingleInstance::serverNameFor(game.path())));
 
     SingleInstance next(game.path());
     QVERIFY(!next.isSecondCopy());
-
     QSignalSpy asked(&next, &SingleInstance::activationRequested);
     QCOMPARE(launch(game.path()), SecondCopyExit);
     QTRY_COMPARE(asked.count(), 1);
 }
 
-// A killed copy's process number may have gone to another running game by
-// the next launch. That game no longer holds the folder's lock, so the
-// launch takes it over after a moment.
-void TestSingleInstance::lockNamingAnotherRunningGameIsTakenOver()
+// A running game that cannot be reached (its socket gone) still holds its
+// folder: a later launch there steps aside all the same.
+void TestSingleInstance::unreachableRunningCopyStillKeepsTheFolder()
 {
     QTemporaryDir game;
-    const QString lockPath = game.filePath(QLatin1String(SingleInstance::LockFileName));
-    QProcess killed;
-    killed.start(QCoreApplication::applicationFilePath(), {QStringLiteral("hold"), game.path()});
-    QVERIFY(killed.waitForReadyRead(10000));
-    killed.kill();
-    QVERIFY(killed.waitForFinished(10000));
+    QProcess running;
+    running.start(QCoreApplication::applicationFilePath(), {QStringLiteral("hold"), game.path()});
+    QVERIFY(running.waitForReadyRead(10000));
+    QCOMPARE(running.readLine().trimmed(), QByteArray("holding"));
+    QVERIFY(QLocalServer::removeServer(SingleInstance::serverNameFor(game.path())));
 
-    // This suite is the same program, and running: the lock now names it.
-    QFile lock(lockPath);
-    QVERIFY(lock.open(QIODevice::ReadOnly));
-    QList<QByteArray> lines = lock.readAll().split('\n');
-    lock.close();
-    lines[0] = QByteArray::number(QCoreApplication::applicationPid());
-    QVERIFY(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    lock.write(lines.join('\n'));
-    lock.close();
-
-    SingleInstance next(game.path());
-    QVERIFY(!next.isSecondCopy());
     QCOMPARE(launch(game.path()), SecondCopyExit);
+    running.kill();
+    QVERIFY(running.waitForFinished(10000));
 }
 
-// The game gives the folder back when it ends: the next launch runs, and it
-// leaves nothing of its own in the folder once it ends too.
-void TestSingleInstance::folderIsFreeAgainOnceTheGameEnds()
+// A game that runs and ends leaves the folder as it found it, not even its
+// time changed, and gives it back for the next launch.
+void TestSingleInstance::folderIsUntouchedAndFreeOnceTheGameEnds()
 {
     QTemporaryDir game;
+    const QDateTime changed = QFileInfo(game.path()).lastModified();
     {
         SingleInstance first(game.path());
         QVERIFY(!first.isSecondCopy());
+        QCOMPARE(entriesOf(game.path()), QStringList());
     }
     QCOMPARE(launch(game.path()), FirstCopyExit);
     QCOMPARE(entriesOf(game.path()), QStringList());
+    QCOMPARE(QFileInfo(game.path()).lastModified(), changed);
 }
 
 int main(int argc, char *argv[])
