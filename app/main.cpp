@@ -40,16 +40,12 @@ int main(int argc, char *argv[])
     Look::InstallGameFonts();
     Randomize();
 
+    SingleInstance instance;
     try {
         EnterWorkingFolder(commandLine.gameFolder());
-    } catch (const GameError &error) {
-        return ReportStartupFailure(error);
-    }
-    // One running game per game folder, settled before the game touches it.
-    SingleInstance instance(QDir::currentPath());
-    if (instance.isSecondCopy())
-        return 0;
-    try {
+        // One running game per game folder, settled before the game touches it.
+        if (!instance.claim(QDir::currentPath()))
+            return 0;
         StartGame();
     } catch (const GameError &error) {
         return ReportStartupFailure(error);

@@ -43,31 +43,11 @@ QString socketFolder()
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString &gameFolder, QObject *parent)
+SingleInstance::SingleInstance(QObject *parent)
     : QObject(parent)
-    , m_serverName(serverNameFor(gameFolder))
 {
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::answerLaunch);
-
-    switch (lockFolder(gameFolder)) {
-    case Claim::Held:
-        listen();
-        break;
-    case Claim::HeldElsewhere:
-        // A running game holds the folder. It comes forward if it can be
-        // reached; this launch ends either way.
-        askRunningCopyPatiently();
-        m_secondCopy = true;
-        break;
-    case Claim::Unguarded:
-        // A folder that cannot be locked: a copy that answers still keeps
-        // this launch out.
-        m_secondCopy = askRunningCopyToComeForward();
-        if (!m_secondCopy)
-            listen();
-        break;
-    }
 }
 
 SingleInstance::~SingleInstance()
@@ -75,6 +55,28 @@ SingleInstance::~SingleInstance()
     m_server.close();
     if (m_folderHandle >= 0)
         ::close(m_folderHandle);
+}
+
+bool SingleInstance::claim(const QString &gameFolder)
+{
+    m_serverName = serverNameFor(gameFolder);
+    switch (lockFolder(gameFolder)) {
+    case Claim::Held:
+        break;
+    case Claim::HeldElsewhere:
+        // A running game holds the folder. It comes forward if it can be
+        // reached; this launch ends either way.
+        askRunningCopyPatiently();
+        return false;
+    case Claim::Unguarded:
+        // A folder that cannot be locked: a copy that answers still keeps
+        // this launch out.
+        if (askRunningCopyToComeForward())
+            return false;
+        break;
+    }
+    listen();
+    return true;
 }
 
 QString SingleInstance::serverNameFor(const QString &gameFolder)

@@ -13,12 +13,12 @@ class SingleInstance : public QObject
     Q_OBJECT
 
 public:
-    explicit SingleInstance(const QString &gameFolder, QObject *parent = nullptr);
+    explicit SingleInstance(QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // Another copy runs in this folder: it has been asked to come forward,
-    // and this one must end.
-    bool isSecondCopy() const { return m_secondCopy; }
+    // Claims the game folder for this launch. False when another copy runs
+    // there: that one has been asked to come forward, and this one must end.
+    bool claim(const QString &gameFolder);
 
     // Where launches in that folder find the copy running there.
     static QString serverNameFor(const QString &gameFolder);
@@ -39,5 +39,4 @@ private:
     QString m_serverName;
     int m_folderHandle = -1;
     QLocalServer m_server;
-    bool m_secondCopy = false;
 };

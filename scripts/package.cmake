@@ -16,10 +16,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quenmarrow.example/zephyrand")
-# The libraries the program links, Qt 6 Widgets, Multimedia, Svg and Network with the
-# X11, SVG and PulseAudio pieces they bring, come from dpkg-shlibdeps. The
-# fonts the screens are laid out for are loaded only as the game runs; themed
-# mouse pointers too, when the library for them is there.
+# The libraries the program links, Qt 6 Widgets, Multimedia, Svg and Network
+# with the X11, SVG and PulseAudio pieces they bring, come from dpkg-shlibdeps.
+# The fonts the screens are laid out for are loaded only as the game runs;
+# themed mouse pointers too, when the library for them is there.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libxcursor1")

@@ -42,11 +42,14 @@ cmp -s "$FOLDER/Savefile.txt" "$WORK/Savefile.before" || fail "the second launch
 game_running || fail "the running game ended"
 pass "a second launch in the same folder brings the running game forward and ends with exit code 0"
 
-# A game the player has minimized comes back.
+# A launch that names the game folder from elsewhere finds the game there
+# too, and brings it back from where the player minimized it.
 xdotool windowminimize --sync "$HOME_WINDOW"
-(cd "$FOLDER" && exec timeout 10 "$GAME") >"$WORK/second.log" 2>&1 || fail "the second launch failed"
+(cd "$WORK" && exec timeout 10 "$GAME" --game-folder "$FOLDER/.") >"$WORK/second.log" 2>&1 ||
+    fail "the launch with --game-folder did not end with exit code 0"
 eventually active_is "$HOME_WINDOW" || fail "the minimized home screen did not come back"
-pass "a second launch brings a minimized game back"
+cmp -s "$FOLDER/Savefile.txt" "$WORK/Savefile.before" || fail "the launch with --game-folder changed Savefile.txt"
+pass "a launch naming the game folder brings a minimized game back"
 
 # A game in another folder runs beside the first.
 other="$WORK/other"

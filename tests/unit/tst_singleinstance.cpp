@@ -22,14 +22,14 @@ constexpr int FirstCopyExit = 3;
 
 int launchIn(const QString &folder)
 {
-    SingleInstance instance(folder);
-    return instance.isSecondCopy() ? SecondCopyExit : FirstCopyExit;
+    SingleInstance instance;
+    return instance.claim(folder) ? FirstCopyExit : SecondCopyExit;
 }
 
 int holdUntilKilled(const QString &folder)
 {
-    SingleInstance instance(folder);
-    std::puts(instance.isSecondCopy() ? "second" : "holding");
+    SingleInstance instance;
+    std::puts(instance.claim(folder) ? "holding" : "second");
     std::fflush(stdout);
     for (;;)
         ::pause();
@@ -91,8 +91,8 @@ void TestSingleInstance::laterLaunchMeetsTheRunningCopy()
     QVERIFY(QFile::link(root.filePath(QStringLiteral("game")), root.filePath(QStringLiteral("link"))));
     const QString game = root.filePath(QStringLiteral("game"));
 
-    SingleInstance running(game);
-    QVERIFY(!running.isSecondCopy());
+    SingleInstance running;
+    QVERIFY(running.claim(game));
     QSignalSpy asked(&running, &SingleInstance::activationRequested);
     const QStringList before = entriesOf(game);
 
@@ -117,8 +117,8 @@ void TestSingleInstance::killedCopyLeavesNothingInTheWay()
     QVERIFY(killed.waitForFinished(10000));
     QVERIFY(QFile::exists(SingleInstance::serverNameFor(game.path())));
 
-    SingleInstance next(game.path());
-    QVERIFY(!next.isSecondCopy());
+    SingleInstance next;
+    QVERIFY(next.claim(game.path()));
     QSignalSpy asked(&next, &SingleInstance::activationRequested);
     QCOMPARE(launch(game.path()), SecondCopyExit);
     QTRY_COMPARE(asked.count(), 1);
@@ -147,8 +147,8 @@ void TestSingleInstance::folderIsUntouchedAndFreeOnceTheGameEnds()
     QTemporaryDir game;
     const QDateTime changed = QFileInfo(game.path()).lastModified();
     {
-        SingleInstance first(game.path());
-        QVERIFY(!first.isSecondCopy());
+        SingleInstance first;
+        QVERIFY(first.claim(game.path()));
         QCOMPARE(entriesOf(game.path()), QStringList());
     }
     QCOMPARE(launch(game.path()), FirstCopyExit);
