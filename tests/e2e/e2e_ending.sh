@@ -42,9 +42,9 @@ by_closing_home() {
     quit_game
 }
 
-by_signal() {
-    kill "-$1" "$GAME_PID"
-    expect_exit 0 "SIG$1 did not end the game cleanly"
+by_sigterm() {
+    kill -TERM "$GAME_PID"
+    expect_exit 0 "SIGTERM did not end the game cleanly"
 }
 
 #   open              ending          coins  aliens  standard aliens
@@ -53,6 +53,8 @@ rows=(
     "with_tapping_visit by_closing_home 503  0  0 owned"
     "with_alien_bought  by_closing_home 400  1  1 owned"
     "with_typing_game   by_closing_home 500  0  0 owned"
+    "with_tapping_visit by_sigterm      503  0  0 owned"
+    "with_alien_bought  by_sigterm      400  1  1 owned"
 )
 for row in "${rows[@]}"; do
     read -r open ending coins aliens owned <<<"$row"
