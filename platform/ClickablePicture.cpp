@@ -1,10 +1,64 @@
 #include "platform/ClickablePicture.h"
 
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
+
+namespace {
+
+class AccessiblePicture : public QAccessibleWidget
+{
+public:
+    explicit AccessiblePicture(ClickablePicture *picture)
+        : QAccessibleWidget(picture, QAccessible::Button)
+    {
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            emit static_cast<ClickablePicture *>(widget())->clicked();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface *accessiblePicture(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(ClickablePicture::staticMetaObject.className()) && object->isWidgetType())
+        return new AccessiblePicture(static_cast<ClickablePicture *>(object));
+    return nullptr;
+}
+
+} // namespace
 
 ClickablePicture::ClickablePicture(const QString &resource, QWidget *parent)
     : Picture(resource, parent)
 {
+    static const bool accessible = (QAccessible::installFactory(accessiblePicture), true);
+    Q_UNUSED(accessible);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ClickablePicture::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Select:
+        event->accept();
+        if (!event->isAutoRepeat())
+            emit clicked();
+        break;
+    default:
+        Picture::keyPressEvent(event);
+    }
 }
 
 void ClickablePicture::mousePressEvent(QMouseEvent *event)

@@ -7,6 +7,10 @@
 // raises doubleClicked() at its second press, and the release that follows
 // it is no click. So a primary double click gives one click and one double
 // click.
+//
+// It takes the keyboard too: each press of Space, Enter or Return while it
+// has the focus is one click (a key held down clicks once), and screen
+// readers see it as a button that their "press" clicks.
 class ClickablePicture : public Picture
 {
     Q_OBJECT
@@ -19,6 +23,7 @@ signals:
     void doubleClicked();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;

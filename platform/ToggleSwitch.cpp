@@ -1,5 +1,8 @@
 #include "platform/ToggleSwitch.h"
 
+#include "platform/GameButton.h"
+
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
@@ -14,6 +17,12 @@ ToggleSwitch::ToggleSwitch(QWidget *parent)
 QSize ToggleSwitch::sizeHint() const
 {
     return {64, 32};
+}
+
+void ToggleSwitch::keyPressEvent(QKeyEvent *event)
+{
+    if (!PressOnEnter(this, event))
+        QAbstractButton::keyPressEvent(event);
 }
 
 void ToggleSwitch::paintEvent(QPaintEvent *)

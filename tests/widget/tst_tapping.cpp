@@ -58,6 +58,15 @@ void tap(const QPoint &where)
     QTest::mouseClick(Form4->windowHandle(), Qt::LeftButton, {}, where);
 }
 
+// A key pressed and let go on the tapping window, as the window system
+// delivers it: to whatever has the keyboard there. Held down, a key repeats.
+void pressKey(Qt::Key key, bool repeated = false)
+{
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    QTest::simulateEvent(Form4->windowHandle(), true, key, Qt::NoModifier, text, repeated);
+    QTest::simulateEvent(Form4->windowHandle(), false, key, Qt::NoModifier, text, repeated);
+}
+
 } // namespace
 
 class TestTapping : public QObject
@@ -76,6 +85,8 @@ private slots:
     void failedSavesNeverBankAVisitTwice_data();
     void failedSavesNeverBankAVisitTwice();
     void helpExplainsTheGame();
+    void keysTapOncePerPress_data();
+    void keysTapOncePerPress();
 };
 
 // Ten clicks at one coin per tap, on the Earth or beside it, show 10; leaving
@@ -283,6 +294,43 @@ void TestTapping::helpExplainsTheGame()
 
     QCOMPARE(session.dialogs.messages, QStringList{QStringLiteral("Tap aliens to collect coins.")});
     QCOMPARE(Form4->Coins->text(), QStringLiteral("1"));
+}
+
+// The galaxy has the keyboard whenever the screen opens, also after the
+// header's buttons were clicked: each press of Space, Return or Enter is a
+// tap with its coins and its pulse, and a key held down taps once.
+void TestTapping::keysTapOncePerPress_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+
+    QTest::newRow("Space") << Qt::Key_Space;
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Enter") << Qt::Key_Enter;
+}
+
+void TestTapping::keysTapOncePerPress()
+{
+    QFETCH(Qt::Key, key);
+
+    GameSession session;
+    startVisit(session, QStringLiteral("0"), QStringLiteral("3"));
+    QVERIFY(QTest::qWaitForWindowExposed(Form4));
+    holdTheClock();
+    QTest::mouseClick(Form4->Button2, Qt::LeftButton);
+    QTest::mouseClick(Form4->Button1, Qt::LeftButton);
+    QTest::mouseClick(Form3->Button3, Qt::LeftButton);
+    QCOMPARE(Form4->focusWidget(), Form4->Image3);
+
+    pressKey(key);
+    QCOMPARE(Form4->Coins->text(), QStringLiteral("3"));
+    pressKey(key, true);
+    pressKey(key, true);
+    QCOMPARE(Form4->Coins->text(), QStringLiteral("3"));
+    stepPulses(8);
+    QCOMPARE(Form4->TapImage->size(), QSize(320, 320));
+
+    pressKey(key);
+    QCOMPARE(Form4->Coins->text(), QStringLiteral("6"));
 }
 
 QTEST_MAIN(TestTapping)
