@@ -47,18 +47,44 @@ ClickablePicture::ClickablePicture(const QString &resource, QWidget *parent)
 
 void ClickablePicture::keyPressEvent(QKeyEvent *event)
 {
+    if (!tapsOnPress(event)) {
+        Picture::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!isRepeat(event))
+        emit clicked();
+}
+
+void ClickablePicture::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!tapsOnPress(event)) {
+        Picture::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    m_releasedKey = event->key();
+    m_releasedAt = event->timestamp();
+}
+
+bool ClickablePicture::tapsOnPress(const QKeyEvent *event)
+{
     switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Select:
-        event->accept();
-        if (!event->isAutoRepeat())
-            emit clicked();
-        break;
+        return true;
     default:
-        Picture::keyPressEvent(event);
+        return false;
     }
+}
+
+bool ClickablePicture::isRepeat(const QKeyEvent *press) const
+{
+    // On X11 a key held down repeats as a release and a press at the same
+    // moment, and the toolkit does not always mark the pair as repeated.
+    return press->isAutoRepeat() || (press->key() == m_releasedKey && press->timestamp() == m_releasedAt);
 }
 
 void ClickablePicture::mousePressEvent(QMouseEvent *event)

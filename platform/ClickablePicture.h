@@ -24,10 +24,16 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    static bool tapsOnPress(const QKeyEvent *event);
+    bool isRepeat(const QKeyEvent *press) const;
+
     bool m_primaryPressed = false;
+    int m_releasedKey = 0;
+    quint64 m_releasedAt = 0;
 };

@@ -214,6 +214,7 @@ QWidget *TForm1::createAboutTab()
     auto *memo = new QPlainTextEdit(AboutNote, page);
     memo->setReadOnly(true);
     memo->setFocusPolicy(Qt::NoFocus);
+    memo->setAccessibleName(QStringLiteral("Note"));
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Look::SetFont(memo, 16, Look::Italic);
     memo->setGeometry(AboutCaptionX, title->height() + 280, pageEnd - 2 * AboutCaptionX, 140);

@@ -5,6 +5,7 @@
 #include "screens/Unit_Home.h"
 #include "screens/Unit_TapAliens.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -59,10 +60,13 @@ void tap(const QPoint &where)
 }
 
 // A key pressed and let go on the tapping window, as the window system
-// delivers it: to whatever has the keyboard there. Held down, a key repeats.
+// delivers it: to whatever has the keyboard there. Held down, a key repeats;
+// a player's own presses are some time apart.
 void pressKey(Qt::Key key, bool repeated = false)
 {
     const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    if (!repeated)
+        QTest::qWait(5);
     QTest::simulateEvent(Form4->windowHandle(), true, key, Qt::NoModifier, text, repeated);
     QTest::simulateEvent(Form4->windowHandle(), false, key, Qt::NoModifier, text, repeated);
 }
@@ -87,6 +91,7 @@ private slots:
     void helpExplainsTheGame();
     void keysTapOncePerPress_data();
     void keysTapOncePerPress();
+    void unmarkedRepeatsTapNoMore();
 };
 
 // Ten clicks at one coin per tap, on the Earth or beside it, show 10; leaving
@@ -331,6 +336,30 @@ void TestTapping::keysTapOncePerPress()
 
     pressKey(key);
     QCOMPARE(Form4->Coins->text(), QStringLiteral("6"));
+}
+
+// On X11 a held key repeats as a release and a press at the same moment,
+// which the toolkit does not always mark as repeated: such a press is no tap.
+void TestTapping::unmarkedRepeatsTapNoMore()
+{
+    GameSession session;
+    startVisit(session, QStringLiteral("0"), QStringLiteral("1"));
+    const auto send = [](QEvent::Type type, quint64 moment) {
+        QKeyEvent key(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        key.setTimestamp(moment);
+        QCoreApplication::sendEvent(Form4->Image3, &key);
+    };
+
+    send(QEvent::KeyPress, 1000);
+    send(QEvent::KeyRelease, 1500);
+    send(QEvent::KeyPress, 1500);
+    send(QEvent::KeyRelease, 1540);
+    send(QEvent::KeyPress, 1540);
+    QCOMPARE(Form4->Coins->text(), QStringLiteral("1"));
+
+    send(QEvent::KeyRelease, 1580);
+    send(QEvent::KeyPress, 1700);
+    QCOMPARE(Form4->Coins->text(), QStringLiteral("2"));
 }
 
 QTEST_MAIN(TestTapping)
