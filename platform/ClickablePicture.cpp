@@ -52,7 +52,7 @@ void ClickablePicture::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    if (!isRepeat(event))
+    if (!m_repeats.isRepeat(event))
         emit clicked();
 }
 
@@ -63,8 +63,7 @@ void ClickablePicture::keyReleaseEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    m_releasedKey = event->key();
-    m_releasedAt = event->timestamp();
+    m_repeats.released(event);
 }
 
 bool ClickablePicture::tapsOnPress(const QKeyEvent *event)
@@ -78,13 +77,6 @@ bool ClickablePicture::tapsOnPress(const QKeyEvent *event)
     default:
         return false;
     }
-}
-
-bool ClickablePicture::isRepeat(const QKeyEvent *press) const
-{
-    // On X11 a key held down repeats as a release and a press at the same
-    // moment, and the toolkit does not always mark the pair as repeated.
-    return press->isAutoRepeat() || (press->key() == m_releasedKey && press->timestamp() == m_releasedAt);
 }
 
 void ClickablePicture::mousePressEvent(QMouseEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/KeyRepeats.h"
 #include "platform/Picture.h"
 
 // A picture that takes clicks and double clicks. A click is a press and a
@@ -31,9 +32,7 @@ protected:
 
 private:
     static bool tapsOnPress(const QKeyEvent *event);
-    bool isRepeat(const QKeyEvent *press) const;
 
     bool m_primaryPressed = false;
-    int m_releasedKey = 0;
-    quint64 m_releasedAt = 0;
+    KeyRepeats m_repeats;
 };

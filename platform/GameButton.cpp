@@ -9,16 +9,22 @@ GameButton::GameButton(const QString &text, QWidget *parent)
 
 void GameButton::keyPressEvent(QKeyEvent *event)
 {
-    if (!PressOnEnter(this, event))
+    if (!PressOnEnter(this, event, m_repeats))
         QPushButton::keyPressEvent(event);
 }
 
-bool PressOnEnter(QAbstractButton *button, QKeyEvent *event)
+void GameButton::keyReleaseEvent(QKeyEvent *event)
+{
+    m_repeats.released(event);
+    QPushButton::keyReleaseEvent(event);
+}
+
+bool PressOnEnter(QAbstractButton *button, QKeyEvent *event, const KeyRepeats &repeats)
 {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
         return false;
     event->accept();
-    if (!event->isAutoRepeat())
+    if (!repeats.isRepeat(event))
         button->click();
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/KeyRepeats.h"
+
 #include <QPushButton>
 
 // A push button that Enter presses as well as Space, as buttons in the
@@ -14,8 +16,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+private:
+    KeyRepeats m_repeats;
 };
 
-// Clicks the button for Return or Enter, once for a key held down, and tells
-// whether the key was one of them.
-bool PressOnEnter(QAbstractButton *button, QKeyEvent *event);
+// Clicks the button for a press of Return or Enter that is no repeat, and
+// tells whether the key was one of them.
+bool PressOnEnter(QAbstractButton *button, QKeyEvent *event, const KeyRepeats &repeats);

@@ -21,8 +21,14 @@ QSize ToggleSwitch::sizeHint() const
 
 void ToggleSwitch::keyPressEvent(QKeyEvent *event)
 {
-    if (!PressOnEnter(this, event))
+    if (!PressOnEnter(this, event, m_repeats))
         QAbstractButton::keyPressEvent(event);
+}
+
+void ToggleSwitch::keyReleaseEvent(QKeyEvent *event)
+{
+    m_repeats.released(event);
+    QAbstractButton::keyReleaseEvent(event);
 }
 
 void ToggleSwitch::paintEvent(QPaintEvent *)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/KeyRepeats.h"
+
 #include <QAbstractButton>
 
 // An on/off switch drawn as a sliding knob. It is a checkable button, so the
@@ -17,5 +19,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    KeyRepeats m_repeats;
 };

@@ -1,5 +1,7 @@
 #include "GameSession.h"
 
+#include "platform/GameButton.h"
+#include "platform/ToggleSwitch.h"
 #include "screens/Unit_GetMoreAliens.h"
 #include "screens/Unit_GetMoreCoins.h"
 #include "screens/Unit_Home.h"
@@ -7,9 +9,12 @@
 #include "screens/Unit_Typing.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
+
+#include <memory>
 
 class TestButtonKeys : public QObject
 {
@@ -18,6 +23,8 @@ class TestButtonKeys : public QObject
 private slots:
     void keysPressEveryButtonOnce_data();
     void keysPressEveryButtonOnce();
+    void unmarkedRepeatsOfEnterPressNoMore_data();
+    void unmarkedRepeatsOfEnterPressNoMore();
 };
 
 namespace {
@@ -82,6 +89,45 @@ void TestButtonKeys::keysPressEveryButtonOnce()
         press(button, key, false);
         QVERIFY2(clicked.count() == 2, qPrintable(which));
     }
+}
+
+// On X11 a held key repeats as a release and a press at the same moment,
+// which the toolkit does not always mark as repeated: such a press of Enter
+// is no press of the button.
+void TestButtonKeys::unmarkedRepeatsOfEnterPressNoMore_data()
+{
+    QTest::addColumn<bool>("isSwitch");
+
+    QTest::newRow("button") << false;
+    QTest::newRow("switch") << true;
+}
+
+void TestButtonKeys::unmarkedRepeatsOfEnterPressNoMore()
+{
+    QFETCH(bool, isSwitch);
+
+    std::unique_ptr<QAbstractButton> button;
+    if (isSwitch)
+        button = std::make_unique<ToggleSwitch>();
+    else
+        button = std::make_unique<GameButton>(QStringLiteral("Buy"));
+    QSignalSpy clicked(button.get(), &QAbstractButton::clicked);
+    const auto send = [&button](QEvent::Type type, quint64 moment) {
+        QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        key.setTimestamp(moment);
+        QCoreApplication::sendEvent(button.get(), &key);
+    };
+
+    send(QEvent::KeyPress, 1000);
+    send(QEvent::KeyRelease, 1500);
+    send(QEvent::KeyPress, 1500);
+    send(QEvent::KeyRelease, 1540);
+    send(QEvent::KeyPress, 1540);
+    QCOMPARE(clicked.count(), 1);
+
+    send(QEvent::KeyRelease, 1580);
+    send(QEvent::KeyPress, 1700);
+    QCOMPARE(clicked.count(), 2);
 }
 
 QTEST_MAIN(TestButtonKeys)
