@@ -32,14 +32,6 @@ namespace {
 
 const QString ScreenName = QStringLiteral("Zephyrand – Home");
 const QString StarField = QStringLiteral(":/pictures/star_field.svg");
-// Where the texts of the profile and About pages start.
-constexpr int LabelMargin = 5;
-constexpr int CaptionX = 5;
-constexpr int TotalX = 155;
-constexpr int GetMoreX = 272;
-constexpr int AboutCaptionX = 21;
-constexpr int AboutValueX = 219;
-
 const QString LeadDeveloper = QStringLiteral("Mira Quenell");
 const QString AboutNote = QStringLiteral(
     "Please note that this game is still in development and none of the things you see now is "
@@ -47,6 +39,14 @@ const QString AboutNote = QStringLiteral(
     "\n"
     "If you have any ideas on how we can improve the game, then please make sure to contact us "
     "and let us know. Thanks!");
+
+// Where the texts of the profile and About pages stand.
+constexpr int LabelMargin = 5;
+constexpr int CaptionX = 5;
+constexpr int TotalX = 155;
+constexpr int GetMoreX = 272;
+constexpr int AboutCaptionX = 21;
+constexpr int AboutValueX = 219;
 
 // A tab page: the star field stretched behind whatever lies on it.
 class StarFieldPage : public Picture
