@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Whole-process figures of the real game under Xvfb: the time from launch to
 # the home screen on the display, and the peak memory of a short session.
-# Usage: bench/whole_process.sh path/to/Zephyrand [runs]
+# Usage: bench/whole_process.sh path/to/zephyrand [runs]
 set -euo pipefail
-game=$(realpath "${1:?usage: $0 path/to/Zephyrand [runs]}")
+game=$(realpath "${1:?usage: $0 path/to/zephyrand [runs]}")
 runs=${2:-10}
 sounds=$(cd "$(dirname "$0")/../assets/sounds" && pwd)
 work=$(mktemp -d)

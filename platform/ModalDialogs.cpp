@@ -54,7 +54,7 @@ QString TitleFromProgramFile(const QString &fileName)
     const QString base = fileName.section(u'.', 0, 0);
     if (base.isEmpty())
         return base;
-    return base.left(1) + base.mid(1).toLower();
+    return base.left(1).toUpper() + base.mid(1).toLower();
 }
 
 QString ErrorBoxText(const QString &message)
@@ -64,9 +64,17 @@ QString ErrorBoxText(const QString &message)
     return message;
 }
 
+QString StartupFailureText(const GameError &error)
+{
+    QString text = error.kind() + QStringLiteral(": ") + ErrorBoxText(error.message());
+    if (!error.whereToLook().isEmpty())
+        text += u'\n' + error.whereToLook();
+    return text;
+}
+
 int ReportStartupFailure(const GameError &error)
 {
-    const QString text = error.kind() + QStringLiteral(": ") + ErrorBoxText(error.message());
+    const QString text = StartupFailureText(error);
     std::fprintf(stderr, "%s\n", qPrintable(text));
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), text, QMessageBox::Ok);
     box.exec();

@@ -21,7 +21,7 @@ void SoundPlayer::setFileName(const QString &fileName)
 
     const QFileInfo file(fileName);
     if (!file.exists() || file.isDir())
-        throw GameError(ErrorKind::Sound, QStringLiteral("File not found"));
+        throw GameError(ErrorKind::Sound, QStringLiteral("File not found"), FileWhereabouts(fileName));
 
     m_fileName = fileName;
     m_path = file.absoluteFilePath();

@@ -46,11 +46,19 @@ QString lineOf(const Progress &progress, const SavefileLine &line)
     Q_UNREACHABLE();
 }
 
-// A level below 1 would make the upgrade pay the player.
+// The stored level must be a number of at least 1 (a lower one would make
+// the upgrade pay the player), or the start stops naming the file.
 void checkLevel(const QString &level)
 {
-    if (StrToInt(level) < 1)
-        throw GameError(ErrorKind::Conversion, QStringLiteral("'%1' is not a valid tapping power level").arg(level));
+    int value = 0;
+    try {
+        value = StrToInt(level);
+    } catch (const GameError &error) {
+        throw GameError(error.kind(), error.message(), FileWhereabouts(SavefileName));
+    }
+    if (value < 1)
+        throw GameError(ErrorKind::Conversion, QStringLiteral("'%1' is not a valid tapping power level").arg(level),
+                        FileWhereabouts(SavefileName));
 }
 
 void apply(Progress &progress, const SavefileLine &line, const QString &text)
@@ -107,6 +115,11 @@ void ApplySavefileLines(Progress &progress, const QStringList &lines)
 QStringList DefaultSavefileLines()
 {
     return SavefileLinesOf(Progress());
+}
+
+void RemoveLeftoverSaves()
+{
+    CodePageTextFile::RemoveLeftovers(SavefileName);
 }
 
 void EnsureDefaultSavefile()

@@ -46,6 +46,9 @@ void ApplySavefileLines(Progress &progress, const QStringList &lines);
 // The fifteen lines a new player starts with.
 QStringList DefaultSavefileLines();
 
+// Removes what saves cut short by a crash or a power cut left beside the file.
+void RemoveLeftoverSaves();
+
 // Writes the default file when there is no save file yet.
 void EnsureDefaultSavefile();
 

@@ -32,6 +32,7 @@ void destroy(T *&object)
 
 void StartGame()
 {
+    RemoveLeftoverSaves();
     GameProgress = new Progress;
     Form1 = new TForm1;
     Form1->FormCreate(); // the default save file, where there is none

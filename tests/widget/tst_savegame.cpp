@@ -4,11 +4,15 @@
 #include "platform/ToggleSwitch.h"
 #include "platform/TypingLineEdit.h"
 #include "progress/Unit_Savegame.h"
+#include "screens/Game.h"
 #include "screens/Unit_GetMoreAliens.h"
 #include "screens/Unit_GetMoreCoins.h"
 #include "screens/Unit_Home.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -34,6 +38,8 @@ private slots:
     void saveWritesEveryProgressText();
     void failedSaveKeepsTheFileAndTheTexts();
     void folderInPlaceOfTheFileFailsTheSave();
+    void nameWithControlCharactersSavesAFileThatLoads_data();
+    void nameWithControlCharactersSavesAFileThatLoads();
 
 private:
     std::unique_ptr<GameSession> game;
@@ -136,7 +142,8 @@ void TestSavegame::shortFileLoadsEmptyTexts()
     QVERIFY(Form3->TwitterButton->isEnabled());
 }
 
-// A level that is not a number stops the start with the conversion error.
+// A level that is not a number, or below 1, stops the start with the
+// conversion error, and the start-up report names the file.
 void TestSavegame::invalidLevelStopsTheLoad_data()
 {
     QTest::addColumn<QStringList>("lines");
@@ -147,10 +154,10 @@ void TestSavegame::invalidLevelStopsTheLoad_data()
     QTest::newRow("words") << badLevel << "'lots' is not a valid integer value";
     QTest::newRow("file cut short") << QStringList{"Ann", "5"} << "'' is not a valid integer value";
     // A level below 1 would make the next upgrade free or pay the player.
-    for (const char *level : {"0", "-1", "$FFFFFFFF"}) {
-        QStringList lines = DefaultSavefileLines();
-        lines[SavefileLineOf(Progress::TappingPowerLevel) - 1] = QString::fromLatin1(level);
-        QTest::addRow("level %s", level) << lines << QStringLiteral("'%1' is not a valid tapping power level").arg(level);
+    for (const char *level : {"0", "-1", "$FFFFFFFF", "-2147483648"}) {
+        QStringList lowLevel = DefaultSavefileLines();
+        lowLevel[SavefileLineOf(Progress::TappingPowerLevel) - 1] = QString::fromLatin1(level);
+        QTest::addRow("level %s", level) << lowLevel << QStringLiteral("'%1' is not a valid tapping power level").arg(level);
     }
 }
 
@@ -164,6 +171,7 @@ void TestSavegame::invalidLevelStopsTheLoad()
         QFAIL("the start went on");
     } catch (const GameError &error) {
         QTEST(error.message(), "message");
+        QCOMPARE(error.whereToLook(), QStringLiteral("File: Savefile.txt\nFolder searched: ") + game->folder.path());
     }
     QCOMPARE(game->folder.savefileBytes(), before);
 }
@@ -218,6 +226,39 @@ void TestSavegame::folderInPlaceOfTheFileFailsTheSave()
     QVERIFY(QFile::remove(game->folder.filePath(SavefileName)));
     QVERIFY(QDir(game->folder.path()).mkdir(SavefileName));
     QVERIFY_THROWS_EXCEPTION(GameError, SaveProgress());
+}
+
+// Control characters in a name, pasted or arriving with a typed key, never
+// reach the file: Ctrl-Z there would end the file when it is read back.
+void TestSavegame::nameWithControlCharactersSavesAFileThatLoads_data()
+{
+    QTest::addColumn<bool>("pasted");
+    QTest::newRow("pasted") << true;
+    QTest::newRow("typed") << false;
+}
+
+void TestSavegame::nameWithControlCharactersSavesAFileThatLoads()
+{
+    QFETCH(bool, pasted);
+    const QString name = QStringLiteral("Ann\x1A" "Lee\x7F\x01");
+    game->folder.writeSavefileWith({{Progress::TotalCoins, "40"}});
+    game->start();
+    if (pasted) {
+        QApplication::clipboard()->setText(name);
+        if (QApplication::clipboard()->text() != name)
+            QSKIP("this platform has no clipboard");
+        QTest::keyClick(Form1->PlayerName, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, name);
+        QApplication::sendEvent(Form1->PlayerName, &press);
+    }
+    QCOMPARE(game->folder.savedLine(Progress::PlayerName), QStringLiteral("AnnLee"));
+
+    DestroyScreens();
+    game->start();
+    QCOMPARE(Form1->PlayerName->text(), QStringLiteral("AnnLee"));
+    QCOMPARE(Form1->TotalCoins->text(), QStringLiteral("40"));
+    QCOMPARE(game->folder.savefileLines().size(), 15);
 }
 
 QTEST_MAIN(TestSavegame)
