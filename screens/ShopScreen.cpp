@@ -24,6 +24,7 @@ ShopScreen::ShopScreen(Placement placement, const QString &title, const QString 
     , m_helpText(helpText)
     , m_layout(new QVBoxLayout(this))
 {
+    setAccessibleName(QStringLiteral("Zephyrand – ") + title);
     auto *header = new HeaderBar(title, this);
     Button1 = header->backButton();
     Button2 = header->helpButton();

@@ -51,6 +51,7 @@ void TForm5::createRows()
         offer->move(0, row.y);
         offer->addText(alien.name.toString());
         offer->addText(CostText(alien.price));
+        offer->setButtonName(BuyText + QLatin1Char(' ') + alien.name.toString(), CostText(alien.price));
         *row.owned = offer->addText(QString(), Look::Green);
         ShowProgressText(*row.owned, Progress::OwnedValue(row.kind));
         *row.buy = offer->button();

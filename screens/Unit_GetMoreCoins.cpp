@@ -55,6 +55,7 @@ QWidget *TForm3::createOffers()
 
     ShopRow *tapping = addOffer(QStringLiteral("badge_tapping.svg"), QStringLiteral("GO"), 16);
     tapping->addText(QStringLiteral("Earn by tapping Earth"));
+    tapping->setButtonName(QStringLiteral("Earn by tapping Earth"));
     Coins_per_tap = tapping->addText(QString());
     ShowProgressText(Coins_per_tap, Progress::CoinsPerTap);
     Button3 = tapping->button();
@@ -65,27 +66,31 @@ QWidget *TForm3::createOffers()
     ShowProgressText(TappingPowerLevel, Progress::TappingPowerLevel);
     TappingPowerUpgradeCost = upgrade->addText(QString());
     // The cost is twice the level, shown wherever the level goes.
-    FollowProgress(Progress::TappingPowerLevel, TappingPowerUpgradeCost, [this] {
+    FollowProgress(Progress::TappingPowerLevel, TappingPowerUpgradeCost, [this, upgrade] {
         if (const QString cost = GameProgress->upgradeCostText(); !cost.isEmpty())
             TappingPowerUpgradeCost->setText(cost);
+        upgrade->setButtonName(QStringLiteral("Upgrade tapping power"), TappingPowerUpgradeCost->text());
     });
     Button7 = upgrade->button();
 
     ShopRow *facebook = addOffer(QStringLiteral("facebook_page.svg"), QStringLiteral("GO"), 256);
     facebook->addText(QStringLiteral("Like us on Facebook"));
     facebook->addText(CostText(SocialBonus));
+    facebook->setButtonName(QStringLiteral("Like us on Facebook"), CostText(SocialBonus));
     FacebookButton = facebook->button();
     ShowBonusOpen(FacebookButton, Progress::FacebookBonusClaimed);
 
     ShopRow *twitter = addOffer(QStringLiteral("twitter_page.svg"), QStringLiteral("GO"), 376);
     twitter->addText(QStringLiteral("Follow us on Twitter"));
     twitter->addText(CostText(SocialBonus));
+    twitter->setButtonName(QStringLiteral("Follow us on Twitter"), CostText(SocialBonus));
     TwitterButton = twitter->button();
     ShowBonusOpen(TwitterButton, Progress::TwitterBonusClaimed);
 
     ShopRow *buyMore = addOffer(QStringLiteral("dollar_coin.svg"), QStringLiteral("Buy"), 499);
     buyMore->addText(QStringLiteral("Buy more"));
     buyMore->addText(QStringLiteral("10000 coins = $5"));
+    buyMore->setButtonName(QStringLiteral("Buy more"), QStringLiteral("10000 coins for $5"));
     Button6 = buyMore->button();
 
     auto *scroll = new QScrollArea;

@@ -1,5 +1,6 @@
 #include "screens/Unit_Home.h"
 
+#include "platform/GameButton.h"
 #include "platform/Handler.h"
 #include "platform/Picture.h"
 #include "platform/ToggleSwitch.h"
@@ -8,6 +9,7 @@
 #include "screens/Game.h"
 #include "screens/Look.h"
 #include "screens/ProgressDisplay.h"
+#include "screens/TextFit.h"
 #include "screens/Unit_GetMoreAliens.h"
 #include "screens/Unit_GetMoreCoins.h"
 #include "screens/Unit_Typing.h"
@@ -21,10 +23,14 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <limits>
+
 TForm1 *Form1 = nullptr;
 
 namespace {
 
+const QString ScreenName = QStringLiteral("Zephyrand – Home");
 const QString StarField = QStringLiteral(":/pictures/star_field.svg");
 const QString LeadDeveloper = QStringLiteral("Mira Quenell");
 const QString AboutNote = QStringLiteral(
@@ -33,6 +39,14 @@ const QString AboutNote = QStringLiteral(
     "\n"
     "If you have any ideas on how we can improve the game, then please make sure to contact us "
     "and let us know. Thanks!");
+
+// Where the texts of the profile and About pages stand.
+constexpr int LabelMargin = 5;
+constexpr int CaptionX = 5;
+constexpr int TotalX = 155;
+constexpr int GetMoreX = 272;
+constexpr int AboutCaptionX = 21;
+constexpr int AboutValueX = 219;
 
 // A tab page: the star field stretched behind whatever lies on it.
 class StarFieldPage : public Picture
@@ -46,21 +60,25 @@ QLabel *label(const QString &text, int size, int style, const QColor &colour, QW
     auto *result = new QLabel(text, parent);
     Look::SetFont(result, size, style);
     Look::SetTextColour(result, colour);
-    result->setContentsMargins(5, 0, 5, 0);
+    result->setContentsMargins(LabelMargin, 0, LabelMargin, 0);
     return result;
 }
 
-QLabel *placedLabel(QWidget *page, const QString &text, int x, int y, int size, const QColor &colour)
+// A bold label placed at its point. Its text ends before textEnd, where the
+// text of whatever stands to its right begins (see TextFit).
+QLabel *placedLabel(QWidget *page, const QString &text, QPoint at, int size, const QColor &colour,
+                    int textEnd = std::numeric_limits<int>::max())
 {
     QLabel *result = label(text, size, Look::Bold, colour, page);
+    FitTexts({result}, textEnd - at.x() - LabelMargin);
     result->adjustSize();
-    result->move(x, y);
+    result->move(at);
     return result;
 }
 
 QPushButton *button(const QString &text, QWidget *parent = nullptr)
 {
-    auto *result = new QPushButton(text, parent);
+    auto *result = new GameButton(text, parent);
     Look::SetFont(result, 24);
     result->setCursor(Qt::PointingHandCursor);
     return result;
@@ -79,6 +97,7 @@ TForm1::TForm1(QWidget *parent)
     : GameWindow(Placement::CentredOnDesktop, parent)
     , TabControl1(new QTabWidget(this))
 {
+    setAccessibleName(ScreenName);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(TabControl1);
@@ -126,7 +145,9 @@ QWidget *TForm1::createProfileTab()
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(label(QStringLiteral("Player Name:"), 24, Look::Bold | Look::Underlined, Look::White));
+    QLabel *nameCaption = label(QStringLiteral("Player Name:"), 24, Look::Bold | Look::Underlined, Look::White);
+    nameCaption->setBuddy(PlayerName);
+    layout->addWidget(nameCaption);
     layout->addSpacing(5);
     auto *nameRow = new QHBoxLayout;
     nameRow->setContentsMargins(5, 0, 5, 0);
@@ -134,20 +155,33 @@ QWidget *TForm1::createProfileTab()
     layout->addLayout(nameRow);
     layout->addStretch(1);
 
-    placedLabel(page, QStringLiteral("Total Coins:"), 5, 157, 24, Look::White);
-    TotalCoins = placedLabel(page, QStringLiteral("0"), 155, 157, 24, Look::Green);
-    TotalCoins->setMinimumWidth(272 - 155);
-    Button5 = button(QStringLiteral("Get more"), page);
-    Button5->setGeometry(272, 157, 121, 32);
-
-    placedLabel(page, QStringLiteral("Total Aliens:"), 5, 189, 24, Look::White);
-    TotalAliens = placedLabel(page, QStringLiteral("0"), 155, 189, 24, Look::Green);
-    TotalAliens->setMinimumWidth(272 - 155);
-    Button4 = button(QStringLiteral("Get more"), page);
-    Button4->setGeometry(272, 189, 121, 32);
+    // Each total shows the widest count in full; its "Get more" stands right
+    // after it, further right than first laid out where the count needs it.
+    const struct {
+        QString caption;
+        int y;
+        QLabel **total;
+        QPushButton **more;
+        QString moreName;
+    } totals[] = {
+        {QStringLiteral("Total Coins:"), 157, &TotalCoins, &Button5, QStringLiteral("Get more coins")},
+        {QStringLiteral("Total Aliens:"), 189, &TotalAliens, &Button4, QStringLiteral("Get more aliens")},
+    };
+    for (const auto &row : totals) {
+        placedLabel(page, row.caption, {CaptionX, row.y}, 24, Look::White, TotalX + LabelMargin);
+        QLabel *total = placedLabel(page, QStringLiteral("0"), {TotalX, row.y}, 24, Look::Green);
+        const int totalWidth = std::max(GetMoreX - TotalX, WidthForCounts(total));
+        total->resize(totalWidth, total->height());
+        QPushButton *more = button(QStringLiteral("Get more"), page);
+        more->setGeometry(TotalX + totalWidth, row.y, 121, 32);
+        FitButton(more);
+        more->setAccessibleName(row.moreName);
+        *row.total = total;
+        *row.more = more;
+    }
 
     const QString switchCaption = QStringLiteral("Enable capital letters for 100 coins bonus:");
-    placedLabel(page, switchCaption, 5, 245, 24, Look::White);
+    placedLabel(page, switchCaption, {CaptionX, 245}, 24, Look::White, GameWindow::ClientSize.width() - LabelMargin);
     auto *panel = new QWidget(page);
     panel->setGeometry(8, 280, 385, 49);
     Switch1 = new ToggleSwitch(panel);
@@ -168,20 +202,26 @@ QWidget *TForm1::createAboutTab()
         {QStringLiteral("Developed by: "), QStringLiteral("Quenmarrow"), 269},
         {QStringLiteral("Lead Developer:"), LeadDeveloper, 301},
     };
+    const int pageEnd = GameWindow::ClientSize.width();
     for (const auto &fact : facts) {
-        placedLabel(page, fact.left, 21, fact.y, 22, Look::White);
-        placedLabel(page, fact.right, 219, fact.y, 22, Look::RoyalBlue);
+        placedLabel(page, fact.left, {AboutCaptionX, fact.y}, 22, Look::White, AboutValueX + LabelMargin);
+        placedLabel(page, fact.right, {AboutValueX, fact.y}, 22, Look::RoyalBlue, pageEnd - LabelMargin);
     }
-    placedLabel(page, QStringLiteral("Logo:"), 21, 101, 22, Look::White);
+    placedLabel(page, QStringLiteral("Logo:"), {AboutCaptionX, 101}, 22, Look::White, AboutValueX + LabelMargin);
     auto *logo = new Picture(QStringLiteral(":/pictures/studio_logo.svg"), page);
     logo->setGeometry(220, 105, 162, 162);
 
     auto *memo = new QPlainTextEdit(AboutNote, page);
     memo->setReadOnly(true);
     memo->setFocusPolicy(Qt::NoFocus);
+    memo->setAccessibleName(QStringLiteral("Note"));
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Look::SetFont(memo, 16, Look::Italic);
-    memo->setGeometry(21, title->height() + 280, GameWindow::ClientSize.width() - 2 * 21, 140);
+    memo->setGeometry(AboutCaptionX, title->height() + 280, pageEnd - 2 * AboutCaptionX, 140);
+    // A narrower margin than the toolkit's own lets the note's last line show
+    // whole, without a scroll bar.
+    memo->document()->setDocumentMargin(2);
+    FitNote(memo);
     return page;
 }
 

@@ -20,6 +20,7 @@ TForm4 *Form4 = nullptr;
 
 namespace {
 
+const QString ScreenName = QStringLiteral("Zephyrand – Tapping");
 const QString HelpText = QStringLiteral("Tap aliens to collect coins.");
 const QString GalaxyPicture = QStringLiteral(":/pictures/galaxy.svg");
 const QString EarthPicture = QStringLiteral(":/pictures/earth.svg");
@@ -27,6 +28,7 @@ const QString EarthPicture = QStringLiteral(":/pictures/earth.svg");
 // screen reader what they are.
 const QString CoinsDescription = QStringLiteral("Coins of this visit");
 const QString EarthName = QStringLiteral("Earth");
+const QString GalaxyName = QStringLiteral("Tap the Earth");
 
 constexpr QSize GalaxySize{522, 525};
 constexpr float EarthSize = 300;
@@ -43,6 +45,7 @@ TForm4::TForm4(QWidget *parent)
     , Timer1(new QTimer(this))
     , m_pulses(PulseGrowthPerStep, PulseGrowingSteps)
 {
+    setAccessibleName(ScreenName);
     Coins->setAlignment(Qt::AlignCenter);
     Look::SetFont(Coins, 24, Look::Bold);
     Look::SetTextColour(Coins, Look::Green);
@@ -55,6 +58,11 @@ TForm4::TForm4(QWidget *parent)
     Image3 = new ClickablePicture(GalaxyPicture, this);
     Image3->setGeometry({QPoint(0, HeaderBar::Height), GalaxySize});
     Image3->setCursor(Qt::PointingHandCursor);
+    Image3->setAccessibleName(GalaxyName);
+    // Space and Enter tap from the moment the screen opens.
+    Image3->setFocus();
+    setTabOrder(Image3, Button1);
+    setTabOrder(Button1, Button2);
     TapImage = new Picture(EarthPicture, Image3);
     TapImage->setAttribute(Qt::WA_TransparentForMouseEvents);
     TapImage->setAccessibleName(EarthName);

@@ -28,6 +28,7 @@ const QString HelpText = QStringLiteral(
     "Type the words in the shortest time possible! You have 90 seconds. "
     "Earn coins by typing correctly and use it to buy aliens.");
 const QString EarnedMessage = QStringLiteral("Congratulations! You earned %1 coins.");
+const QString ScreenName = QStringLiteral("Zephyrand – Typing");
 // Read out with the string itself, so a screen reader tells what it is for.
 const QString WordLabelDescription = QStringLiteral("Word to type");
 
@@ -65,6 +66,7 @@ TForm2::TForm2(QWidget *parent)
     , Timer1(new QTimer(this))
     , MediaPlayer1(new SoundPlayer(this))
 {
+    setAccessibleName(ScreenName);
     Label1->setAlignment(Qt::AlignCenter);
     Look::SetFont(Label1, 24, Look::Bold);
     auto *header = new HeaderBar(Label1);
@@ -87,6 +89,7 @@ TForm2::TForm2(QWidget *parent)
     WordEdit->setFont(QFont(QString::fromLatin1(Look::TypingFontFamily)));
     Look::SetFont(WordEdit, 20);
     WordEdit->setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhNoPredictiveText);
+    ShowWord(QString());
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -99,6 +102,13 @@ TForm2::TForm2(QWidget *parent)
     entryRow->addWidget(WordEdit);
     layout->addLayout(entryRow);
     layout->addStretch(1);
+
+    // The entry has the keyboard when the first game starts, and first in the
+    // order of Tab; the header's buttons never take it by a click, so it
+    // stays there from game to game.
+    WordEdit->setFocus();
+    setTabOrder(WordEdit, Button1);
+    setTabOrder(Button1, Button2);
 
     // A coarse timer may fire a little early; every second of a game is a full one.
     Timer1->setTimerType(Qt::PreciseTimer);
@@ -167,8 +177,16 @@ void TForm2::PlaySound(const QString &fileName)
 
 void TForm2::DealWord()
 {
-    WordLabel->setText(RandomWord());
+    ShowWord(RandomWord());
     AddToValue(Coins, Reward());
+}
+
+void TForm2::ShowWord(const QString &word)
+{
+    WordLabel->setText(word);
+    // The entry is named after the string, so a screen reader speaks each new
+    // one while the player types.
+    WordEdit->setAccessibleName(word.isEmpty() ? WordLabelDescription : word);
 }
 
 void TForm2::EndGame()
@@ -178,7 +196,7 @@ void TForm2::EndGame()
     ShowMessage(EarnedMessage.arg(Coins->text()));
     ShowValue(Time, 0);
     ShowValue(Coins, 0);
-    WordLabel->clear();
+    ShowWord(QString());
     WordEdit->clear();
     Leave();
     SaveProgress();

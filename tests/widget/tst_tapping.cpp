@@ -5,6 +5,7 @@
 #include "screens/Unit_Home.h"
 #include "screens/Unit_TapAliens.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -58,6 +59,18 @@ void tap(const QPoint &where)
     QTest::mouseClick(Form4->windowHandle(), Qt::LeftButton, {}, where);
 }
 
+// A key pressed and let go on the tapping window, as the window system
+// delivers it: to whatever has the keyboard there. Held down, a key repeats;
+// a player's own presses are some time apart.
+void pressKey(Qt::Key key, bool repeated = false)
+{
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    if (!repeated)
+        QTest::qWait(5);
+    QTest::simulateEvent(Form4->windowHandle(), true, key, Qt::NoModifier, text, repeated);
+    QTest::simulateEvent(Form4->windowHandle(), false, key, Qt::NoModifier, text, repeated);
+}
+
 } // namespace
 
 class TestTapping : public QObject
@@ -76,6 +89,9 @@ private slots:
     void failedSavesNeverBankAVisitTwice_data();
     void failedSavesNeverBankAVisitTwice();
     void helpExplainsTheGame();
+    void keysTapOncePerPress_data();
+    void keysTapOncePerPress();
+    void unmarkedRepeatsTapNoMore();
 };
 
 // Ten clicks at one coin per tap, on the Earth or beside it, show 10; leaving
@@ -283,6 +299,67 @@ void TestTapping::helpExplainsTheGame()
 
     QCOMPARE(session.dialogs.messages, QStringList{QStringLiteral("Tap aliens to collect coins.")});
     QCOMPARE(Form4->Coins->text(), QStringLiteral("1"));
+}
+
+// The galaxy has the keyboard whenever the screen opens, also after the
+// header's buttons were clicked: each press of Space, Return or Enter is a
+// tap with its coins and its pulse, and a key held down taps once.
+void TestTapping::keysTapOncePerPress_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+
+    QTest::newRow("Space") << Qt::Key_Space;
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Enter") << Qt::Key_Enter;
+}
+
+void TestTapping::keysTapOncePerPress()
+{
+    QFETCH(Qt::Key, key);
+
+    GameSession session;
+    startVisit(session, QStringLiteral("0"), QStringLiteral("3"));
+    QVERIFY(QTest::qWaitForWindowExposed(Form4));
+    holdTheClock();
+    QTest::mouseClick(Form4->Button2, Qt::LeftButton);
+    QTest::mouseClick(Form4->Button1, Qt::LeftButton);
+    QTest::mouseClick(Form3->Button3, Qt::LeftButton);
+    QCOMPARE(Form4->focusWidget(), Form4->Image3);
+
+    pressKey(key);
+    QCOMPARE(Form4->Coins->text(), QStringLiteral("3"));
+    pressKey(key, true);
+    pressKey(key, true);
+    QCOMPARE(Form4->Coins->text(), QStringLiteral("3"));
+    stepPulses(8);
+    QCOMPARE(Form4->TapImage->size(), QSize(320, 320));
+
+    pressKey(key);
+    QCOMPARE(Form4->Coins->text(), QStringLiteral("6"));
+}
+
+// On X11 a held key repeats as a release and a press at the same moment,
+// which the toolkit does not always mark as repeated: such a press is no tap.
+void TestTapping::unmarkedRepeatsTapNoMore()
+{
+    GameSession session;
+    startVisit(session, QStringLiteral("0"), QStringLiteral("1"));
+    const auto send = [](QEvent::Type type, quint64 moment) {
+        QKeyEvent key(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        key.setTimestamp(moment);
+        QCoreApplication::sendEvent(Form4->Image3, &key);
+    };
+
+    send(QEvent::KeyPress, 1000);
+    send(QEvent::KeyRelease, 1500);
+    send(QEvent::KeyPress, 1500);
+    send(QEvent::KeyRelease, 1540);
+    send(QEvent::KeyPress, 1540);
+    QCOMPARE(Form4->Coins->text(), QStringLiteral("1"));
+
+    send(QEvent::KeyRelease, 1580);
+    send(QEvent::KeyPress, 1700);
+    QCOMPARE(Form4->Coins->text(), QStringLiteral("2"));
 }
 
 QTEST_MAIN(TestTapping)
