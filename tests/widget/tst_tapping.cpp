@@ -247,7 +247,6 @@ void TestTapping::goKeepsAVisitStillOnScreen()
     QCOMPARE(Form1->TotalCoins->text(), QStringLiteral("4"));
 }
 
-// The help button explains the game and changes nothing.
 // A way out whose save fails has banked the visit all the same; the next way
 // out, once saves work again, adds nothing more.
 void TestTapping::failedSavesNeverBankAVisitTwice_data()
@@ -288,6 +287,7 @@ void TestTapping::failedSavesNeverBankAVisitTwice()
     QCOMPARE(session.folder.savedLine(Progress::TotalCoins), QStringLiteral("13"));
 }
 
+// The help button explains the game and changes nothing.
 void TestTapping::helpExplainsTheGame()
 {
     GameSession session;
