@@ -1,29 +1,61 @@
+#include "app/CommandLine.h"
 #include "platform/GameError.h"
 #include "platform/ModalDialogs.h"
+#include "platform/QuitRequests.h"
 #include "platform/Random.h"
+#include "platform/SingleInstance.h"
+#include "platform/WorkingFolder.h"
+#include "screens/Game.h"
 #include "screens/Look.h"
-#include "screens/Screens.h"
 #include "screens/Unit_Home.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
+
+namespace {
+
+// A later launch in the game folder brings the running game's home window to
+// the front. It is never shown from here: a hidden home window means the game
+// is ending.
+void BringHomeWindowForward()
+{
+    Form1->setWindowState(Form1->windowState() & ~Qt::WindowMinimized);
+    Form1->raise();
+    Form1->activateWindow();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    NameProgram();
+    CommandLine commandLine(argc, argv);
+    if (const std::optional<int> exitCode = commandLine.answered())
+        return *exitCode;
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zephyrand"));
-    QApplication::setApplicationVersion(QStringLiteral(ZEPHYRAND_VERSION));
-    QApplication::setOrganizationName(QStringLiteral("Quenmarrow"));
+    commandLine.checkRemaining(app);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app_icon.svg")));
     Look::InstallGameFonts();
     Randomize();
 
+    SingleInstance instance;
     try {
-        CreateScreens();
-        Form1->Open();
+        EnterWorkingFolder(commandLine.gameFolder());
+        // One running game per game folder, settled before the game touches it.
+        if (!instance.claim(QDir::currentPath()))
+            return 0;
+        StartGame();
     } catch (const GameError &error) {
         return ReportStartupFailure(error);
     }
+
+    QObject::connect(&instance, &SingleInstance::activationRequested, Form1, BringHomeWindowForward);
+    // SIGTERM, SIGINT, SIGHUP and a logout end the game in its one way.
+    QuitRequests quitRequests;
+    QObject::connect(&quitRequests, &QuitRequests::quitRequested, Form1, QuitGame);
+
     const int exitCode = app.exec();
     DestroyScreens();
     return exitCode;

@@ -1,6 +1,6 @@
 #include "GameSession.h"
 
-#include "screens/Screens.h"
+#include "screens/Game.h"
 
 #include <QTest>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/KeyRepeats.h"
 #include "platform/Picture.h"
 
 // A picture that takes clicks and double clicks. A click is a press and a
@@ -7,6 +8,10 @@
 // raises doubleClicked() at its second press, and the release that follows
 // it is no click. So a primary double click gives one click and one double
 // click. It keeps its rendering, for what moves over it repaints it often.
+//
+// It takes the keyboard too: each press of Space, Enter or Return while it
+// has the focus is one click (a key held down clicks once), and screen
+// readers see it as a button that their "press" clicks.
 class ClickablePicture : public Picture
 {
     Q_OBJECT
@@ -19,10 +24,15 @@ signals:
     void doubleClicked();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    static bool tapsOnPress(const QKeyEvent *event);
+
     bool m_primaryPressed = false;
+    KeyRepeats m_repeats;
 };

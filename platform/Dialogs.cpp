@@ -28,3 +28,8 @@ void ShowErrorBox(const GameError &error)
 {
     Dialogs::current().showError(error);
 }
+
+bool AskQuestion(const QString &text)
+{
+    return Dialogs::current().askQuestion(text);
+}

@@ -13,6 +13,7 @@ public:
 
     virtual void showMessage(const QString &text) = 0;
     virtual void showError(const GameError &error) = 0;
+    virtual bool askQuestion(const QString &text) = 0;
 
     static Dialogs &current();
     // Puts other dialogs in place (nullptr brings back the real boxes).
@@ -25,3 +26,6 @@ void ShowMessage(const QString &text);
 
 // The error box for an error that ended a handler.
 void ShowErrorBox(const GameError &error);
+
+// A modal question with "Yes" and "No", "No" the default; true for "Yes".
+bool AskQuestion(const QString &text);

@@ -4,13 +4,21 @@
 
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QPixmapCache>
 #include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
 GameWindow *theMainWindow = nullptr;
 GameWindow *theScreenInFront = nullptr;
+// The desktop's frame around a game window, as last seen. The desktop tells
+// it only once a window is on the screen, so the very first window is placed
+// as if it had none and placed again as soon as it shows.
+QMargins knownFrameMargins;
 
 } // namespace
 
@@ -109,10 +117,64 @@ void GameWindow::placeForFirstShowing()
         return;
     m_placed = true;
 
-    QRect frame({}, size());
-    if (m_placement == Placement::CentredOverMainWindow && theMainWindow && theMainWindow != this)
-        frame.moveCenter(theMainWindow->geometry().center());
-    else if (QScreen *desktop = screen())
-        frame.moveCenter(desktop->availableGeometry().center());
-    setGeometry(frame);
+    placeWithin(knownFrameMargins);
+    create();
+    windowHandle()->installEventFilter(this);
+}
+
+void GameWindow::placeWithin(QMargins frameMargins)
+{
+    QScreen *desktop = screen();
+    QPoint centre = desktop ? desktop->availableGeometry().center() : QPoint();
+    if (m_placement == Placement::CentredOverMainWindow && theMainWindow && theMainWindow != this) {
+        centre = theMainWindow->frameGeometry().center();
+        if (QScreen *under = QGuiApplication::screenAt(centre))
+            desktop = under;
+    }
+    if (!desktop) {
+        resize(ClientSize);
+        return;
+    }
+    const QRect place = firstPlacement(ClientSize, frameMargins, desktop->availableGeometry(), centre);
+    // On a screen too small for the page the window is made smaller than its
+    // layout asks, so that the title bar and the tabs stay in reach.
+    if (place.size() != ClientSize)
+        setMinimumSize(place.size());
+    setGeometry(place);
+}
+
+bool GameWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    QWindow *window = windowHandle();
+    if (watched == window && event->type() == QEvent::Expose && window->isExposed()) {
+        window->removeEventFilter(this);
+        QMargins frame = window->frameMargins();
+        // A scaled window sees its frame rounded to whole logical pixels,
+        // perhaps down: allow a pixel more on each side.
+        if (window->devicePixelRatio() != 1.0)
+            frame += QMargins(1, 1, 1, 1);
+        if (frame != knownFrameMargins) {
+            knownFrameMargins = frame;
+            placeWithin(frame);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QRect GameWindow::firstPlacement(QSize clientSize, QMargins frameMargins, QRect available,
+                                 QPoint centre)
+{
+    QRect frame({}, clientSize.grownBy(frameMargins));
+    if (frame.width() <= available.width() && frame.height() <= available.height()) {
+        frame.moveCenter(centre);
+        // Centred over a main window that the player pushed partly off the
+        // screen, a screen comes back inside.
+        const QPoint lastTopLeft = available.topLeft() + QPoint(available.width() - frame.width(),
+                                                                available.height() - frame.height());
+        frame.moveTo(std::clamp(frame.x(), available.x(), lastTopLeft.x()),
+                     std::clamp(frame.y(), available.y(), lastTopLeft.y()));
+    } else {
+        frame = QRect(available.topLeft(), frame.size().boundedTo(available.size()));
+    }
+    return frame.marginsRemoved(frameMargins);
 }

@@ -32,6 +32,12 @@ public:
     // activating it, so the boxes it shows belong to it.
     static GameWindow *screenInFront();
 
+    // Where a window first goes: its whole frame inside the screen's free
+    // area, centred on `centre` when it fits, else shrunk to that area and put
+    // at its top-left. Gives the client area's geometry.
+    static QRect firstPlacement(QSize clientSize, QMargins frameMargins, QRect available,
+                                QPoint centre);
+
 protected:
     virtual void FormShow() {}
     // Runs when the player closes the window; an error keeps it open.
@@ -40,9 +46,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void placeForFirstShowing();
+    void placeWithin(QMargins frameMargins);
 
     Placement m_placement;
     bool m_placed = false;

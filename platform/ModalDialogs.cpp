@@ -11,15 +11,19 @@
 
 namespace {
 
-void execBox(QMessageBox::Icon icon, const QString &caption, const QString &text)
+QMessageBox::StandardButton execBox(QMessageBox::Icon icon, const QString &caption, const QString &text,
+                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                    QMessageBox::StandardButton defaultButton = QMessageBox::Ok)
 {
     QWidget *owner = GameWindow::screenInFront();
     if (!owner)
         owner = QApplication::activeWindow();
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
+    QMessageBox box(icon, caption, text, buttons, owner);
+    box.setDefaultButton(defaultButton);
     if (owner)
         box.setWindowModality(Qt::WindowModal);
     box.exec();
+    return box.standardButton(box.clickedButton());
 }
 
 } // namespace
@@ -34,6 +38,12 @@ void ModalDialogs::showError(const GameError &error)
     execBox(QMessageBox::Critical, QStringLiteral("Error"), ErrorBoxText(error.message()));
 }
 
+bool ModalDialogs::askQuestion(const QString &text)
+{
+    return execBox(QMessageBox::Question, ApplicationTitle(), text, QMessageBox::Yes | QMessageBox::No,
+                   QMessageBox::No) == QMessageBox::Yes;
+}
+
 QString ApplicationTitle()
 {
     return TitleFromProgramFile(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
@@ -44,7 +54,7 @@ QString TitleFromProgramFile(const QString &fileName)
     const QString base = fileName.section(u'.', 0, 0);
     if (base.isEmpty())
         return base;
-    return base.left(1) + base.mid(1).toLower();
+    return base.left(1).toUpper() + base.mid(1).toLower();
 }
 
 QString ErrorBoxText(const QString &message)
@@ -54,9 +64,17 @@ QString ErrorBoxText(const QString &message)
     return message;
 }
 
+QString StartupFailureText(const GameError &error)
+{
+    QString text = error.kind() + QStringLiteral(": ") + ErrorBoxText(error.message());
+    if (!error.whereToLook().isEmpty())
+        text += u'\n' + error.whereToLook();
+    return text;
+}
+
 int ReportStartupFailure(const GameError &error)
 {
-    const QString text = error.kind() + QStringLiteral(": ") + ErrorBoxText(error.message());
+    const QString text = StartupFailureText(error);
     std::fprintf(stderr, "%s\n", qPrintable(text));
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), text, QMessageBox::Ok);
     box.exec();

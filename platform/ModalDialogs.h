@@ -11,10 +11,12 @@ class ModalDialogs : public Dialogs
 public:
     void showMessage(const QString &text) override;
     void showError(const GameError &error) override;
+    bool askQuestion(const QString &text) override;
 };
 
 // The caption of every message box: the program file's name up to its first
-// dot, every letter after the first in small letters.
+// dot, its first letter a capital and the others small. Installed as
+// "zephyrand", as programs are on the desktop, the game still says "Zephyrand".
 QString ApplicationTitle();
 QString TitleFromProgramFile(const QString &fileName);
 
@@ -22,6 +24,8 @@ QString TitleFromProgramFile(const QString &fileName);
 // that sorts after ".".
 QString ErrorBoxText(const QString &message);
 
-// Start-up could not finish: tell the player (box and standard error) and
+// Start-up could not finish: tell the player (box and standard error) the
+// error's kind and message and, for a file, which file and folder to look at;
 // give the exit code of the program.
 int ReportStartupFailure(const GameError &error);
+QString StartupFailureText(const GameError &error);

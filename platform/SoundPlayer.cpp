@@ -42,7 +42,7 @@ void SoundPlayer::setFileName(const QString &fileName)
     }
     struct stat file;
     if (::stat(m_lastSystemPath.constData(), &file) != 0 || S_ISDIR(file.st_mode))
-        throw GameError(ErrorKind::Sound, QStringLiteral("File not found"));
+        throw GameError(ErrorKind::Sound, QStringLiteral("File not found"), FileWhereabouts(fileName));
 
     m_fileName = fileName;
     m_path = m_lastPath;

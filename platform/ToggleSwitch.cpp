@@ -1,5 +1,8 @@
 #include "platform/ToggleSwitch.h"
 
+#include "platform/GameButton.h"
+
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
@@ -14,6 +17,18 @@ ToggleSwitch::ToggleSwitch(QWidget *parent)
 QSize ToggleSwitch::sizeHint() const
 {
     return {64, 32};
+}
+
+void ToggleSwitch::keyPressEvent(QKeyEvent *event)
+{
+    if (!PressOnEnter(this, event, m_repeats))
+        QAbstractButton::keyPressEvent(event);
+}
+
+void ToggleSwitch::keyReleaseEvent(QKeyEvent *event)
+{
+    m_repeats.released(event);
+    QAbstractButton::keyReleaseEvent(event);
 }
 
 void ToggleSwitch::paintEvent(QPaintEvent *)

@@ -16,17 +16,34 @@ qsizetype firstLineBreak(const QString &text)
     return -1;
 }
 
-// Drops line breaks that arrive by the context menu or by dragging.
-class SingleLineValidator : public QValidator
+// Control characters (line breaks, tabs, Ctrl-Z and the rest below the
+// blank, and DEL) would break the save file's lines or end it early.
+bool isControl(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() == 0x7F;
+}
+
+// Drops control characters however they arrive: typed, pasted, from the
+// context menu, dragged or set from code.
+class NoControlCharacterValidator : public QValidator
 {
 public:
     using QValidator::QValidator;
 
-    State validate(QString &input, int &) const override
+    State validate(QString &input, int &cursor) const override
     {
-        if (firstLineBreak(input) >= 0) {
-            input.remove(u'\r');
-            input.remove(u'\n');
+        qsizetype kept = 0;
+        int keptBeforeCursor = 0;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            if (isControl(input[i]))
+                continue;
+            if (i < cursor)
+                ++keptBeforeCursor;
+            input[kept++] = input[i];
+        }
+        if (kept < input.size()) {
+            input.truncate(kept);
+            cursor = keptBeforeCursor;
         }
         return Acceptable;
     }
@@ -41,14 +58,10 @@ bool insertsText(const QKeyEvent *event)
 {
     if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
         return false;
+    // The field inserts a key's text when it begins with a printable
+    // character; control characters in it are dropped on the way in.
     const QString text = event->text();
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text) {
-        if (!c.isPrint())
-            return false;
-    }
-    return true;
+    return !text.isEmpty() && text.front().isPrint();
 }
 
 } // namespace
@@ -56,7 +69,7 @@ bool insertsText(const QKeyEvent *event)
 TypingLineEdit::TypingLineEdit(QWidget *parent)
     : QLineEdit(parent)
 {
-    setValidator(new SingleLineValidator(this));
+    setValidator(new NoControlCharacterValidator(this));
 }
 
 bool TypingLineEdit::firesTyping(const QKeyEvent *event) const

@@ -7,7 +7,8 @@
 // is not empty (even when nothing is removed), and cut or paste by keyboard
 // (even when nothing changes). Keys that do not edit, edits from the context
 // menu and text set from code fire nothing. The field stays on one line: a
-// paste stops at the first line break, and no other way in lets one through.
+// paste stops at the first line break, and no way in lets a line break or
+// any other control character through.
 class TypingLineEdit : public QLineEdit
 {
     Q_OBJECT

@@ -2,30 +2,11 @@
 
 #include "platform/IntText.h"
 
-#include <QLabel>
-
 namespace {
 
 const QString LevelPrefix = QStringLiteral("Level ");
 
 } // namespace
-
-int ValueOf(const QLabel *label)
-{
-    return StrToInt(label->text());
-}
-
-void ShowValue(QLabel *label, int value)
-{
-    label->setText(IntToStr(value));
-}
-
-int AddToValue(QLabel *label, int amount)
-{
-    const int value = SaturatingAdd(ValueOf(label), amount);
-    ShowValue(label, value);
-    return value;
-}
 
 QString BeforeFirstBlank(const QString &text)
 {
@@ -63,4 +44,9 @@ QString CostText(int coins)
 QString OwnedText(int count)
 {
     return IntToStr(count) + QStringLiteral(" owned");
+}
+
+QString FlagText(bool on)
+{
+    return on ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
 }

@@ -2,15 +2,7 @@
 
 #include <QString>
 
-class QLabel;
-
-// Every lasting value of the game is the text of an element on a screen;
-// these read and write those texts in their fixed forms.
-
-int ValueOf(const QLabel *label);
-void ShowValue(QLabel *label, int value);
-// Adds to the number a label shows and gives the new value.
-int AddToValue(QLabel *label, int amount);
+// The fixed forms of the texts that hold the player's progress.
 
 // The characters before the first blank ("12" of "12 coins per tap"); empty
 // when the text has no blank.
@@ -25,3 +17,5 @@ QString LevelText(const QString &level);
 QString LevelNumber(const QString &levelText);
 QString CostText(int coins);
 QString OwnedText(int count);
+// "TRUE" or "FALSE".
+QString FlagText(bool on);

@@ -1,39 +1,125 @@
 #include "progress/Unit_Savegame.h"
 
 #include "platform/CodePageTextFile.h"
+#include "platform/GameError.h"
 #include "platform/IntText.h"
-#include "platform/ToggleSwitch.h"
-#include "platform/TypingLineEdit.h"
 #include "progress/ProgressTexts.h"
-#include "screens/Unit_GetMoreAliens.h"
-#include "screens/Unit_GetMoreCoins.h"
-#include "screens/Unit_Home.h"
-
-#include <QLabel>
-#include <QPushButton>
 
 namespace {
 
-const QString AliensHeading = QStringLiteral("//Types of aliens amount:");
-const QString TappingHeading = QStringLiteral("//Coins per tap, Tapping Power Level:");
-const QString SocialHeading = QStringLiteral("//Facebook Like, Twitter Follow:");
-const QString True = QStringLiteral("TRUE");
-const QString False = QStringLiteral("FALSE");
+using Line = SavefileLine;
+using P = Progress;
 
-QString flag(bool on)
+constexpr SavefileLine Layout[] = {
+    {Line::AsShown, P::PlayerName, {}},
+    {Line::AsShown, P::TotalCoins, {}},
+    {Line::AsShown, P::TotalAliens, {}},
+    {Line::Heading, {}, u"//Types of aliens amount:"},
+    {Line::AsShown, P::StandardAlien, {}},
+    {Line::AsShown, P::MutantStandardAlien, {}},
+    {Line::AsShown, P::GiantAlien, {}},
+    {Line::AsShown, P::MutantGiantAlien, {}},
+    {Line::OnUnlessFALSE, P::CapitalLetters, {}},
+    {Line::Heading, {}, u"//Coins per tap, Tapping Power Level:"},
+    {Line::CountOfCoinsPerTap, P::CoinsPerTap, {}},
+    {Line::NumberOfLevel, P::TappingPowerLevel, {}},
+    {Line::Heading, {}, u"//Facebook Like, Twitter Follow:"},
+    {Line::OnOnlyIfTRUE, P::FacebookBonusClaimed, {}},
+    {Line::OnOnlyIfTRUE, P::TwitterBonusClaimed, {}},
+};
+
+QString lineOf(const Progress &progress, const SavefileLine &line)
 {
-    return on ? True : False;
+    const QString text = progress.text(line.value);
+    switch (line.form) {
+    case Line::Heading:
+        return line.heading.toString();
+    case Line::AsShown:
+    case Line::OnUnlessFALSE:
+    case Line::OnOnlyIfTRUE:
+        return text;
+    case Line::CountOfCoinsPerTap:
+        return BeforeFirstBlank(text);
+    case Line::NumberOfLevel:
+        return LevelNumber(text);
+    }
+    Q_UNREACHABLE();
+}
+
+// The stored level must be a number of at least 1 (a lower one would make
+// the upgrade pay the player), or the start stops naming the file.
+void checkLevel(const QString &level)
+{
+    int value = 0;
+    try {
+        value = StrToInt(level);
+    } catch (const GameError &error) {
+        throw GameError(error.kind(), error.message(), FileWhereabouts(SavefileName));
+    }
+    if (value < 1)
+        throw GameError(ErrorKind::Conversion, QStringLiteral("'%1' is not a valid tapping power level").arg(level),
+                        FileWhereabouts(SavefileName));
+}
+
+void apply(Progress &progress, const SavefileLine &line, const QString &text)
+{
+    switch (line.form) {
+    case Line::Heading:
+        return;
+    case Line::AsShown:
+        return progress.setText(line.value, text);
+    case Line::OnUnlessFALSE:
+        return progress.setOn(line.value, text != FlagText(false));
+    case Line::OnOnlyIfTRUE:
+        return progress.setOn(line.value, text == FlagText(true));
+    case Line::CountOfCoinsPerTap:
+        return progress.setText(line.value, CoinsPerTapText(text));
+    case Line::NumberOfLevel:
+        checkLevel(text);
+        return progress.setText(line.value, LevelText(text));
+    }
 }
 
 } // namespace
 
+std::span<const SavefileLine> SavefileLayout()
+{
+    return Layout;
+}
+
+int SavefileLineOf(Progress::Value value)
+{
+    for (std::size_t i = 0; i < std::size(Layout); ++i) {
+        if (Layout[i].form != Line::Heading && Layout[i].value == value)
+            return int(i) + 1;
+    }
+    Q_UNREACHABLE();
+}
+
+QStringList SavefileLinesOf(const Progress &progress)
+{
+    QStringList lines;
+    for (const SavefileLine &line : Layout)
+        lines.append(lineOf(progress, line));
+    return lines;
+}
+
+void ApplySavefileLines(Progress &progress, const QStringList &lines)
+{
+    // The level is checked first, so a bad file changes nothing.
+    checkLevel(lines.value(SavefileLineOf(Progress::TappingPowerLevel) - 1));
+    for (std::size_t i = 0; i < std::size(Layout); ++i)
+        apply(progress, Layout[i], lines.value(qsizetype(i)));
+}
+
 QStringList DefaultSavefileLines()
 {
-    const QString noAliens = OwnedText(0);
-    return {QString(), QStringLiteral("0"), QStringLiteral("0"),
-            AliensHeading, noAliens, noAliens, noAliens, noAliens, False,
-            TappingHeading, QStringLiteral("1"), QStringLiteral("1"),
-            SocialHeading, False, False};
+    return SavefileLinesOf(Progress());
+}
+
+void RemoveLeftoverSaves()
+{
+    CodePageTextFile::RemoveLeftovers(SavefileName);
 }
 
 void EnsureDefaultSavefile()
@@ -44,46 +130,10 @@ void EnsureDefaultSavefile()
 
 void LoadProgress()
 {
-    const QStringList lines = CodePageTextFile::ReadLines(SavefileName);
-    // A file cut short reads as empty lines from where it ends.
-    const auto line = [&lines](int number) { return lines.value(number - 1); };
-
-    Form1->PlayerName->setText(line(1));
-    Form1->TotalCoins->setText(line(2));
-    Form1->TotalAliens->setText(line(3));
-    Form5->StandardAlien->setText(line(5));
-    Form5->MutantStandardAlien->setText(line(6));
-    Form5->GiantAlien->setText(line(7));
-    Form5->MutantGiantAlien->setText(line(8));
-    Form1->Switch1->setChecked(line(9) != False);
-
-    Form3->Coins_per_tap->setText(CoinsPerTapText(line(11)));
-    const QString level = line(12);
-    Form3->TappingPowerLevel->setText(LevelText(level));
-    // Level 1 shows the price it is charged, like every other level.
-    Form3->TappingPowerUpgradeCost->setText(CostText(UpgradePrice(StrToInt(level))));
-
-    Form3->FacebookButton->setEnabled(line(14) != True);
-    Form3->TwitterButton->setEnabled(line(15) != True);
+    ApplySavefileLines(*GameProgress, CodePageTextFile::ReadLines(SavefileName));
 }
 
 void SaveProgress()
 {
-    CodePageTextFile::WriteLines(SavefileName, {
-        Form1->PlayerName->text(),
-        Form1->TotalCoins->text(),
-        Form1->TotalAliens->text(),
-        AliensHeading,
-        Form5->StandardAlien->text(),
-        Form5->MutantStandardAlien->text(),
-        Form5->GiantAlien->text(),
-        Form5->MutantGiantAlien->text(),
-        flag(Form1->Switch1->isChecked()),
-        TappingHeading,
-        BeforeFirstBlank(Form3->Coins_per_tap->text()),
-        LevelNumber(Form3->TappingPowerLevel->text()),
-        SocialHeading,
-        flag(!Form3->FacebookButton->isEnabled()),
-        flag(!Form3->TwitterButton->isEnabled()),
-    });
+    CodePageTextFile::WriteLines(SavefileName, SavefileLinesOf(*GameProgress));
 }

@@ -1,19 +1,59 @@
 #pragma once
 
+#include "progress/Progress.h"
+
 #include <QString>
 #include <QStringList>
 
-// The player's progress lives in this file of the working directory.
+#include <span>
+
+// The player's progress lives in this file of the game folder.
 inline const QString SavefileName = QStringLiteral("Savefile.txt");
+
+// One line of the save file: a heading for a human reader, or one value of
+// the progress in the form the file keeps it.
+struct SavefileLine
+{
+    enum Form {
+        Heading,
+        // The text as the screens show it.
+        AsShown,
+        // "TRUE" or "FALSE"; anything but "FALSE" reads as on.
+        OnUnlessFALSE,
+        // "TRUE" or "FALSE"; only "TRUE" reads as on.
+        OnOnlyIfTRUE,
+        // The count before " coins per tap"; reads back as "1 coin per tap" for "1".
+        CountOfCoinsPerTap,
+        // The number after "Level "; must be a whole number of at least 1.
+        NumberOfLevel,
+    };
+
+    Form form;
+    Progress::Value value;
+    QStringView heading;
+};
+
+// The fifteen lines of the file, in their order.
+std::span<const SavefileLine> SavefileLayout();
+// The number of the line, from 1, that keeps a value.
+int SavefileLineOf(Progress::Value value);
+
+QStringList SavefileLinesOf(const Progress &progress);
+// Fills the progress from the lines; a missing line reads as empty. Throws
+// GameError for a level that is not a whole number of at least 1.
+void ApplySavefileLines(Progress &progress, const QStringList &lines);
 
 // The fifteen lines a new player starts with.
 QStringList DefaultSavefileLines();
 
+// Removes what saves cut short by a crash or a power cut left beside the file.
+void RemoveLeftoverSaves();
+
 // Writes the default file when there is no save file yet.
 void EnsureDefaultSavefile();
 
-// Fills the progress texts of the home screen and both shops from the file.
+// Fills the player's progress from the file.
 void LoadProgress();
 
-// Rewrites the whole file from the progress texts, wherever it is called from.
+// Rewrites the whole file from the player's progress, wherever it is called from.
 void SaveProgress();

@@ -1,11 +1,15 @@
 #include "screens/CountsBar.h"
 
+#include "platform/GameWindow.h"
 #include "screens/Look.h"
+#include "screens/TextFit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 
 namespace {
+
+constexpr int Margin = 5;
 
 QLabel *barLabel(const QString &text, const QColor &colour = QColor())
 {
@@ -26,11 +30,27 @@ CountsBar::CountsBar(const Count &left, const Count &right, QWidget *parent)
     Look::SetDesktopLook(this);
     setFixedHeight(Height);
 
+    QLabel *leftCaption = barLabel(left.caption);
+    QLabel *rightCaption = barLabel(right.caption);
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(5, 0, 5, 0);
-    layout->addWidget(barLabel(left.caption));
+    layout->setContentsMargins(Margin, 0, Margin, 0);
+    layout->addWidget(leftCaption);
     layout->addWidget(m_left);
     layout->addStretch(1);
-    layout->addWidget(barLabel(right.caption));
+    layout->addWidget(rightCaption);
     layout->addWidget(m_right);
+
+    // Both counts show the widest count in full; the captions make room.
+    const int gaps = 2 * Margin + (layout->count() - 1) * layout->spacing();
+    FitTexts({leftCaption, rightCaption},
+             GameWindow::ClientSize.width() - gaps - WidthForCounts(m_left) - WidthForCounts(m_right));
+
+    // A screen reader reads each count with its caption.
+    for (const auto &[caption, count] : {std::pair(leftCaption, m_left), std::pair(rightCaption, m_right)}) {
+        caption->setBuddy(count);
+        QString what = caption->text();
+        if (what.endsWith(QLatin1Char(':')))
+            what.chop(1);
+        count->setAccessibleDescription(what);
+    }
 }

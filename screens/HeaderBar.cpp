@@ -1,5 +1,6 @@
 #include "screens/HeaderBar.h"
 
+#include "platform/GameButton.h"
 #include "screens/Look.h"
 
 #include <QHBoxLayout>
@@ -26,18 +27,23 @@ HeaderBar::HeaderBar(const QString &title, QWidget *parent)
 
 HeaderBar::HeaderBar(QWidget *middle, QWidget *parent)
     : QWidget(parent)
-    , m_back(new QPushButton(QStringLiteral("<<")))
-    , m_help(new QPushButton)
+    , m_back(new GameButton(QStringLiteral("<<")))
+    , m_help(new GameButton)
 {
     Look::SetDesktopLook(this);
     setFixedHeight(Height);
 
     m_back->setFixedSize(Height, Height);
     Look::SetFont(m_back, 26, Look::Bold);
+    m_back->setAccessibleName(QStringLiteral("Back"));
     m_help->setFixedSize(Height, Height);
     m_help->setIcon(QIcon(QStringLiteral(":/pictures/info_icon.svg")));
     m_help->setIconSize({45, 45});
     m_help->setAccessibleName(QStringLiteral("Help"));
+    // A click on either leaves the keyboard where the player had it (in the
+    // typing game, the entry); Tab still reaches them.
+    for (QPushButton *button : {m_back, m_help})
+        button->setFocusPolicy(Qt::TabFocus);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

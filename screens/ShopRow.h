@@ -20,6 +20,10 @@ public:
     // The first text of a row is bold; texts are white unless a colour is given.
     QLabel *addText(const QString &text, const QColor &colour = QColor());
     QPushButton *button() const { return m_button; }
+    // What a screen reader calls the button: what it does, then the price
+    // where there is one ("Buy Standard Alien, 100 coins"). The shown
+    // "Buy" or "GO" alone would not tell one row's button from another's.
+    void setButtonName(const QString &action, const QString &price = QString());
 
 private:
     QWidget *m_texts;

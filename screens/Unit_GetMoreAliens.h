@@ -1,23 +1,16 @@
 #pragma once
 
-#include "platform/GameWindow.h"
-
-class QLabel;
-class QPushButton;
-class SoundPlayer;
+#include "progress/GameRules.h"
+#include "screens/ShopScreen.h"
 
 // The alien shop, where coins buy aliens for the player's collection.
-class TForm5 : public GameWindow
+class TForm5 : public ShopScreen
 {
     Q_OBJECT
 
 public:
     explicit TForm5(QWidget *parent = nullptr);
 
-    QPushButton *Button1;
-    QPushButton *Button2;
-    QLabel *TotalCoins;
-    QLabel *TotalAliens;
     QLabel *StandardAlien;
     QLabel *MutantStandardAlien;
     QLabel *GiantAlien;
@@ -26,25 +19,16 @@ public:
     QPushButton *Button4;
     QPushButton *Button5;
     QPushButton *Button6;
-    SoundPlayer *MediaPlayer1;
 
-    void Button1Click();
-    void Button2Click();
     void Button3Click();
     void Button4Click();
     void Button5Click();
     void Button6Click();
 
-    // Copies the player's totals from the home screen into this shop.
-    void RefreshTotals();
-
-protected:
-    void FormClose() override;
-
 private:
     void createRows();
     void connectHandlers();
-    void BuyAlien(int price, QLabel *owned);
+    void BuyAlien(AlienKind kind);
 };
 
 extern TForm5 *Form5;

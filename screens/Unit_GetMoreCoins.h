@@ -1,17 +1,11 @@
 #pragma once
 
-#include "platform/GameWindow.h"
-
-class QLabel;
-class QPushButton;
-class SoundPlayer;
-
-// The price of the next tapping power level: twice the present level.
-int UpgradePrice(int level);
+#include "progress/Progress.h"
+#include "screens/ShopScreen.h"
 
 // The coin shop: the tapping game and its upgrades, the studio's two social
 // pages with a one-time bonus each, and an offer that is not open yet.
-class TForm3 : public GameWindow
+class TForm3 : public ShopScreen
 {
     Q_OBJECT
 
@@ -19,15 +13,11 @@ public:
     explicit TForm3(QWidget *parent = nullptr);
 
     // Coins per tap, tapping power level and the price of the next level,
-    // worked out from the shop's texts whenever the shop is opened.
+    // worked out from the player's progress whenever the shop is opened.
     int Cpt = 1;
     int Tpl = 1;
     int Tpuc = 2;
 
-    QPushButton *Button1;
-    QPushButton *Button2;
-    QLabel *TotalCoins;
-    QLabel *TotalAliens;
     QLabel *Coins_per_tap;
     QLabel *TappingPowerLevel;
     QLabel *TappingPowerUpgradeCost;
@@ -36,32 +26,22 @@ public:
     QPushButton *FacebookButton;
     QPushButton *TwitterButton;
     QPushButton *Button6;
-    SoundPlayer *MediaPlayer1;
 
-    void Button1Click();
-    void Button2Click();
     void Button3Click();
     void Button7Click();
     void FacebookButtonClick();
     void TwitterButtonClick();
     void Button6Click();
 
-    // Copies the player's totals from the home screen into this shop.
-    void RefreshTotals();
-
-protected:
-    void FormClose() override;
+    // As the shop opens: the coins per tap (their text rewritten in its
+    // usual form), the level and the price of the next one.
+    void DeriveTappingFields();
 
 private:
     QWidget *createOffers();
     void connectHandlers();
-
-    // Takes the totals from the home screen, which may have changed them
-    // since the shop was opened.
-    // Changes this shop's total coins and the player's total with it.
-    void addToTotalCoins(int amount);
-    void raiseTappingPower();
-    void claimSocialBonus(const QString &page, QPushButton *button);
+    void readTappingLevel();
+    void claimSocialBonus(const QString &page, Progress::Value bonus);
 };
 
 extern TForm3 *Form3;

@@ -1,17 +1,20 @@
 #include "screens/Unit_Home.h"
 
+#include "platform/GameButton.h"
 #include "platform/Handler.h"
-#include "platform/IntText.h"
 #include "platform/Picture.h"
 #include "platform/ToggleSwitch.h"
 #include "platform/TypingLineEdit.h"
-#include "progress/ProgressTexts.h"
 #include "progress/Unit_Savegame.h"
+#include "screens/Game.h"
 #include "screens/Look.h"
+#include "screens/ProgressDisplay.h"
+#include "screens/TextFit.h"
 #include "screens/Unit_GetMoreAliens.h"
 #include "screens/Unit_GetMoreCoins.h"
-#include "screens/Unit_TapAliens.h"
 #include "screens/Unit_Typing.h"
+
+#include <QCloseEvent>
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -20,10 +23,14 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <limits>
+
 TForm1 *Form1 = nullptr;
 
 namespace {
 
+const QString ScreenName = QStringLiteral("Zephyrand – Home");
 const QString StarField = QStringLiteral(":/pictures/star_field.svg");
 const QString LeadDeveloper = QStringLiteral("Mira Quenell");
 const QString AboutNote = QStringLiteral(
@@ -32,6 +39,14 @@ const QString AboutNote = QStringLiteral(
     "\n"
     "If you have any ideas on how we can improve the game, then please make sure to contact us "
     "and let us know. Thanks!");
+
+// Where the texts of the profile and About pages stand.
+constexpr int LabelMargin = 5;
+constexpr int CaptionX = 5;
+constexpr int TotalX = 155;
+constexpr int GetMoreX = 272;
+constexpr int AboutCaptionX = 21;
+constexpr int AboutValueX = 219;
 
 // A tab page: the star field stretched behind whatever lies on it.
 class StarFieldPage : public Picture
@@ -45,21 +60,25 @@ QLabel *label(const QString &text, int size, int style, const QColor &colour, QW
     auto *result = new QLabel(text, parent);
     Look::SetFont(result, size, style);
     Look::SetTextColour(result, colour);
-    result->setContentsMargins(5, 0, 5, 0);
+    result->setContentsMargins(LabelMargin, 0, LabelMargin, 0);
     return result;
 }
 
-QLabel *placedLabel(QWidget *page, const QString &text, int x, int y, int size, const QColor &colour)
+// A bold label placed at its point. Its text ends before textEnd, where the
+// text of whatever stands to its right begins (see TextFit).
+QLabel *placedLabel(QWidget *page, const QString &text, QPoint at, int size, const QColor &colour,
+                    int textEnd = std::numeric_limits<int>::max())
 {
     QLabel *result = label(text, size, Look::Bold, colour, page);
+    FitTexts({result}, textEnd - at.x() - LabelMargin);
     result->adjustSize();
-    result->move(x, y);
+    result->move(at);
     return result;
 }
 
 QPushButton *button(const QString &text, QWidget *parent = nullptr)
 {
-    auto *result = new QPushButton(text, parent);
+    auto *result = new GameButton(text, parent);
     Look::SetFont(result, 24);
     result->setCursor(Qt::PointingHandCursor);
     return result;
@@ -78,6 +97,7 @@ TForm1::TForm1(QWidget *parent)
     : GameWindow(Placement::CentredOnDesktop, parent)
     , TabControl1(new QTabWidget(this))
 {
+    setAccessibleName(ScreenName);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(TabControl1);
@@ -87,31 +107,28 @@ TForm1::TForm1(QWidget *parent)
     TabControl1->addTab(createAboutTab(), QStringLiteral("About"));
     Look::SetFont(TabControl1->tabBar(), 22, Look::Bold);
 
+    showProgress();
     connectHandlers();
-    FormCreate();
 }
 
 QWidget *TForm1::createHomeTab()
 {
     auto *page = new StarFieldPage;
-    Button1 = difficultyButton(QStringLiteral("Easy"));
-    Button2 = difficultyButton(QStringLiteral("Medium"));
-    Button3 = difficultyButton(QStringLiteral("Hard"));
-
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(5, 20, 5, 0);
     layout->setSpacing(0);
     layout->addWidget(label(QStringLiteral("Choose a difficulty:"), 24, Look::Bold | Look::Underlined, Look::White));
     layout->addSpacing(5);
-    const std::pair<QPushButton *, QString> rows[] = {
-        {Button1, QStringLiteral("Words 3 to 4 letters long.")},
-        {Button2, QStringLiteral("Words 5 to 6 letters long.")},
-        {Button3, QStringLiteral("Words 7 to 8 letters long.")},
-    };
-    for (const auto &[difficulty, description] : rows) {
+    QPushButton **buttons[] = {&Button1, &Button2, &Button3};
+    for (std::size_t i = 0; i < DifficultyRules().size(); ++i) {
+        const DifficultyRule &rule = DifficultyRules()[i];
+        QPushButton *difficulty = difficultyButton(rule.name.toString());
+        connect(difficulty, &QPushButton::clicked, this,
+                Handler(this, &TForm1::DifficultyButtonOnClickExecute, rule.difficulty));
+        *buttons[i] = difficulty;
         layout->addSpacing(15);
         layout->addWidget(difficulty);
-        layout->addWidget(label(description, 21, Look::Plain, Look::White));
+        layout->addWidget(label(LengthDescription(rule), 21, Look::Plain, Look::White));
     }
     layout->addStretch(1);
     return page;
@@ -128,7 +145,9 @@ QWidget *TForm1::createProfileTab()
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(label(QStringLiteral("Player Name:"), 24, Look::Bold | Look::Underlined, Look::White));
+    QLabel *nameCaption = label(QStringLiteral("Player Name:"), 24, Look::Bold | Look::Underlined, Look::White);
+    nameCaption->setBuddy(PlayerName);
+    layout->addWidget(nameCaption);
     layout->addSpacing(5);
     auto *nameRow = new QHBoxLayout;
     nameRow->setContentsMargins(5, 0, 5, 0);
@@ -136,20 +155,33 @@ QWidget *TForm1::createProfileTab()
     layout->addLayout(nameRow);
     layout->addStretch(1);
 
-    placedLabel(page, QStringLiteral("Total Coins:"), 5, 157, 24, Look::White);
-    TotalCoins = placedLabel(page, QStringLiteral("0"), 155, 157, 24, Look::Green);
-    TotalCoins->setMinimumWidth(272 - 155);
-    Button5 = button(QStringLiteral("Get more"), page);
-    Button5->setGeometry(272, 157, 121, 32);
-
-    placedLabel(page, QStringLiteral("Total Aliens:"), 5, 189, 24, Look::White);
-    TotalAliens = placedLabel(page, QStringLiteral("0"), 155, 189, 24, Look::Green);
-    TotalAliens->setMinimumWidth(272 - 155);
-    Button4 = button(QStringLiteral("Get more"), page);
-    Button4->setGeometry(272, 189, 121, 32);
+    // Each total shows the widest count in full; its "Get more" stands right
+    // after it, further right than first laid out where the count needs it.
+    const struct {
+        QString caption;
+        int y;
+        QLabel **total;
+        QPushButton **more;
+        QString moreName;
+    } totals[] = {
+        {QStringLiteral("Total Coins:"), 157, &TotalCoins, &Button5, QStringLiteral("Get more coins")},
+        {QStringLiteral("Total Aliens:"), 189, &TotalAliens, &Button4, QStringLiteral("Get more aliens")},
+    };
+    for (const auto &row : totals) {
+        placedLabel(page, row.caption, {CaptionX, row.y}, 24, Look::White, TotalX + LabelMargin);
+        QLabel *total = placedLabel(page, QStringLiteral("0"), {TotalX, row.y}, 24, Look::Green);
+        const int totalWidth = std::max(GetMoreX - TotalX, WidthForCounts(total));
+        total->resize(totalWidth, total->height());
+        QPushButton *more = button(QStringLiteral("Get more"), page);
+        more->setGeometry(TotalX + totalWidth, row.y, 121, 32);
+        FitButton(more);
+        more->setAccessibleName(row.moreName);
+        *row.total = total;
+        *row.more = more;
+    }
 
     const QString switchCaption = QStringLiteral("Enable capital letters for 100 coins bonus:");
-    placedLabel(page, switchCaption, 5, 245, 24, Look::White);
+    placedLabel(page, switchCaption, {CaptionX, 245}, 24, Look::White, GameWindow::ClientSize.width() - LabelMargin);
     auto *panel = new QWidget(page);
     panel->setGeometry(8, 280, 385, 49);
     Switch1 = new ToggleSwitch(panel);
@@ -170,28 +202,50 @@ QWidget *TForm1::createAboutTab()
         {QStringLiteral("Developed by: "), QStringLiteral("Quenmarrow"), 269},
         {QStringLiteral("Lead Developer:"), LeadDeveloper, 301},
     };
+    const int pageEnd = GameWindow::ClientSize.width();
     for (const auto &fact : facts) {
-        placedLabel(page, fact.left, 21, fact.y, 22, Look::White);
-        placedLabel(page, fact.right, 219, fact.y, 22, Look::RoyalBlue);
+        placedLabel(page, fact.left, {AboutCaptionX, fact.y}, 22, Look::White, AboutValueX + LabelMargin);
+        placedLabel(page, fact.right, {AboutValueX, fact.y}, 22, Look::RoyalBlue, pageEnd - LabelMargin);
     }
-    placedLabel(page, QStringLiteral("Logo:"), 21, 101, 22, Look::White);
+    placedLabel(page, QStringLiteral("Logo:"), {AboutCaptionX, 101}, 22, Look::White, AboutValueX + LabelMargin);
     auto *logo = new Picture(QStringLiteral(":/pictures/studio_logo.svg"), page);
     logo->setGeometry(220, 105, 162, 162);
 
     auto *memo = new QPlainTextEdit(AboutNote, page);
     memo->setReadOnly(true);
     memo->setFocusPolicy(Qt::NoFocus);
+    memo->setAccessibleName(QStringLiteral("Note"));
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Look::SetFont(memo, 16, Look::Italic);
-    memo->setGeometry(21, title->height() + 280, GameWindow::ClientSize.width() - 2 * 21, 140);
+    memo->setGeometry(AboutCaptionX, title->height() + 280, pageEnd - 2 * AboutCaptionX, 140);
+    // A narrower margin than the toolkit's own lets the note's last line show
+    // whole, without a scroll bar.
+    memo->document()->setDocumentMargin(2);
+    FitNote(memo);
     return page;
+}
+
+void TForm1::showProgress()
+{
+    ShowProgressText(TotalCoins, Progress::TotalCoins);
+    ShowProgressText(TotalAliens, Progress::TotalAliens);
+    FollowProgress(Progress::PlayerName, PlayerName, [this] {
+        // Setting the same text again would move the player's cursor.
+        if (PlayerName->text() != GameProgress->text(Progress::PlayerName))
+            PlayerName->setText(GameProgress->text(Progress::PlayerName));
+    });
+    FollowProgress(Progress::CapitalLetters, Switch1,
+                   [this] { Switch1->setChecked(GameProgress->isOn(Progress::CapitalLetters)); });
 }
 
 void TForm1::connectHandlers()
 {
-    for (QPushButton *difficulty : {Button1, Button2, Button3})
-        connect(difficulty, &QPushButton::clicked, this,
-                Handler(this, &TForm1::DifficultyButtonOnClickExecute, difficulty));
+    // Every edit of the name and every flip of the switch is the player's
+    // progress at once; typing events and clicks also save it.
+    connect(PlayerName, &QLineEdit::textChanged, GameProgress,
+            [](const QString &name) { GameProgress->setText(Progress::PlayerName, name); });
+    connect(Switch1, &ToggleSwitch::toggled, GameProgress,
+            [](bool on) { GameProgress->setOn(Progress::CapitalLetters, on); });
     connect(PlayerName, &TypingLineEdit::typing, this, Handler(this, &TForm1::PlayerNameTyping));
     connect(Switch1, &ToggleSwitch::clicked, this, Handler(this, &TForm1::PlayerNameTyping));
     connect(Button5, &QPushButton::clicked, this, Handler(this, &TForm1::Button5Click));
@@ -208,9 +262,9 @@ void TForm1::FormShow()
     LoadProgress();
 }
 
-void TForm1::DifficultyButtonOnClickExecute(QPushButton *button)
+void TForm1::DifficultyButtonOnClickExecute(::Difficulty difficulty)
 {
-    Difficulty = button->text();
+    Difficulty = difficulty;
     Form2->Open();
 }
 
@@ -222,24 +276,18 @@ void TForm1::PlayerNameTyping()
 void TForm1::Button5Click()
 {
     Form3->Open();
-    Form3->RefreshTotals();
-    Form3->Cpt = StrToInt(BeforeFirstBlank(Form3->Coins_per_tap->text()));
-    Form3->Coins_per_tap->setText(CoinsPerTapText(IntToStr(Form3->Cpt)));
-    Form3->Tpl = StrToInt(LevelNumber(Form3->TappingPowerLevel->text()));
-    Form3->Tpuc = UpgradePrice(Form3->Tpl);
+    Form3->DeriveTappingFields();
 }
 
 void TForm1::Button4Click()
 {
     Form5->Open();
-    Form5->RefreshTotals();
 }
 
-void TForm1::FormClose()
+void TForm1::closeEvent(QCloseEvent *event)
 {
-    // Closing the game keeps everything: the coins of an open tapping visit
-    // are banked, and the progress is saved before the window goes.
-    if (Form4->isVisible())
-        Form4->BankVisit();
-    SaveProgress();
+    // The game decides for itself when it is over (see QuitGame): the window
+    // stays until then.
+    event->ignore();
+    QuitGame();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/GameWindow.h"
+#include "progress/GameRules.h"
 
 class QLabel;
 class QPushButton;
@@ -17,8 +18,8 @@ class TForm1 : public GameWindow
 public:
     explicit TForm1(QWidget *parent = nullptr);
 
-    // The text of the difficulty button last clicked: "Easy", "Medium" or "Hard".
-    QString Difficulty;
+    // The difficulty of the button last clicked; none before the first click.
+    ::Difficulty Difficulty = ::Difficulty::None;
 
     QTabWidget *TabControl1;
     QPushButton *Button1;
@@ -32,20 +33,22 @@ public:
     ToggleSwitch *Switch1;
 
     void FormCreate();
-    void DifficultyButtonOnClickExecute(QPushButton *button);
+    void DifficultyButtonOnClickExecute(::Difficulty difficulty);
     void PlayerNameTyping();
     void Button5Click();
     void Button4Click();
 
 protected:
     void FormShow() override;
-    void FormClose() override;
+    // Closing the home window ends the game.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QWidget *createHomeTab();
     QWidget *createProfileTab();
     QWidget *createAboutTab();
     void connectHandlers();
+    void showProgress();
 };
 
 extern TForm1 *Form1;

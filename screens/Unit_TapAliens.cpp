@@ -4,12 +4,13 @@
 #include "platform/Dialogs.h"
 #include "platform/Handler.h"
 #include "platform/IntText.h"
-#include "progress/ProgressTexts.h"
+#include "platform/LabelNumber.h"
+#include "progress/GameRules.h"
+#include "progress/Progress.h"
 #include "progress/Unit_Savegame.h"
 #include "screens/HeaderBar.h"
 #include "screens/Look.h"
 #include "screens/Unit_GetMoreCoins.h"
-#include "screens/Unit_Home.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -19,6 +20,7 @@ TForm4 *Form4 = nullptr;
 
 namespace {
 
+const QString ScreenName = QStringLiteral("Zephyrand – Tapping");
 const QString HelpText = QStringLiteral("Tap aliens to collect coins.");
 const QString GalaxyPicture = QStringLiteral(":/pictures/galaxy.svg");
 const QString EarthPicture = QStringLiteral(":/pictures/earth.svg");
@@ -26,6 +28,7 @@ const QString EarthPicture = QStringLiteral(":/pictures/earth.svg");
 // screen reader what they are.
 const QString CoinsDescription = QStringLiteral("Coins of this visit");
 const QString EarthName = QStringLiteral("Earth");
+const QString GalaxyName = QStringLiteral("Tap the Earth");
 
 constexpr QSize GalaxySize{522, 525};
 constexpr float EarthSize = 300;
@@ -33,8 +36,6 @@ constexpr float PulseGrowthPerStep = 2.5f;
 constexpr int PulseGrowingSteps = 8;
 // About one frame of the screen per step, so the player sees the pulse.
 constexpr int PulseStepMilliseconds = 16;
-// The double-click event itself; its first click has earned one tap already.
-constexpr int DoubleClickTaps = 2;
 
 } // namespace
 
@@ -44,6 +45,7 @@ TForm4::TForm4(QWidget *parent)
     , Timer1(new QTimer(this))
     , m_pulses(PulseGrowthPerStep, PulseGrowingSteps)
 {
+    setAccessibleName(ScreenName);
     Coins->setAlignment(Qt::AlignCenter);
     Look::SetFont(Coins, 24, Look::Bold);
     Look::SetTextColour(Coins, Look::Green);
@@ -56,6 +58,11 @@ TForm4::TForm4(QWidget *parent)
     Image3 = new ClickablePicture(GalaxyPicture, this);
     Image3->setGeometry({QPoint(0, HeaderBar::Height), GalaxySize});
     Image3->setCursor(Qt::PointingHandCursor);
+    Image3->setAccessibleName(GalaxyName);
+    // Space and Enter tap from the moment the screen opens.
+    Image3->setFocus();
+    setTabOrder(Image3, Button1);
+    setTabOrder(Button1, Button2);
     TapImage = new Picture(EarthPicture, Image3);
     TapImage->setAttribute(Qt::WA_TransparentForMouseEvents);
     TapImage->setAccessibleName(EarthName);
@@ -76,8 +83,10 @@ void TForm4::connectHandlers()
 
 void TForm4::BankVisit()
 {
-    AddToValue(Form1->TotalCoins, ValueOf(Coins));
-    Form3->TotalCoins->setText(Form1->TotalCoins->text());
+    // The coins move: once in the total they leave the counter, so a save
+    // that fails and a second way out never bank them again.
+    GameProgress->BankCoins(ValueOf(Coins));
+    ShowValue(Coins, 0);
 }
 
 void TForm4::Button1Click()

@@ -26,7 +26,7 @@ public:
     // Steps the Earth's pulses, one step a frame while any is running.
     QTimer *Timer1;
 
-    // Adds this visit's coins to the player's total and to the coin shop's copy.
+    // Moves this visit's coins into the player's total.
     void BankVisit();
 
     void Button1Click();

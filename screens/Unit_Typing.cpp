@@ -2,11 +2,11 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Handler.h"
-#include "platform/Random.h"
+#include "platform/LabelNumber.h"
 #include "platform/SoundPlayer.h"
-#include "platform/ToggleSwitch.h"
 #include "platform/TypingLineEdit.h"
-#include "progress/ProgressTexts.h"
+#include "progress/GameRules.h"
+#include "progress/Progress.h"
 #include "progress/Unit_Savegame.h"
 #include "screens/CountsBar.h"
 #include "screens/HeaderBar.h"
@@ -28,6 +28,7 @@ const QString HelpText = QStringLiteral(
     "Type the words in the shortest time possible! You have 90 seconds. "
     "Earn coins by typing correctly and use it to buy aliens.");
 const QString EarnedMessage = QStringLiteral("Congratulations! You earned %1 coins.");
+const QString ScreenName = QStringLiteral("Zephyrand – Typing");
 // Read out with the string itself, so a screen reader tells what it is for.
 const QString WordLabelDescription = QStringLiteral("Word to type");
 
@@ -36,52 +37,10 @@ const QString CorrectSound = QStringLiteral("word_correct.wav");
 
 constexpr int GameSeconds = 90;
 constexpr int TickMilliseconds = 1000;
-constexpr int CapitalLettersBonus = 100;
-
-struct DifficultyRule
-{
-    QStringView difficulty;
-    int shorterLength;
-    int longerLength;
-    int reward;
-};
-
-constexpr DifficultyRule DifficultyRules[] = {
-    {.difficulty = u"Easy", .shorterLength = 3, .longerLength = 4, .reward = 2},
-    {.difficulty = u"Medium", .shorterLength = 5, .longerLength = 6, .reward = 4},
-    {.difficulty = u"Hard", .shorterLength = 7, .longerLength = 8, .reward = 6},
-};
-
-// The typing screen opens only from a difficulty button, so one rule matches.
-const DifficultyRule *ChosenRule()
-{
-    for (const DifficultyRule &rule : DifficultyRules) {
-        if (Form1->Difficulty == rule.difficulty)
-            return &rule;
-    }
-    return nullptr;
-}
-
-int WordLength()
-{
-    const DifficultyRule *rule = ChosenRule();
-    if (!rule)
-        return 0;
-    return Random(2) == 0 ? rule->shorterLength : rule->longerLength;
-}
 
 int Reward()
 {
-    const DifficultyRule *rule = ChosenRule();
-    return rule ? rule->reward : 0;
-}
-
-QStringList SmallLetters()
-{
-    QStringList letters;
-    for (char16_t letter = u'a'; letter <= u'z'; ++letter)
-        letters.append(QString(QChar(letter)));
-    return letters;
+    return RewardOf(Form1->Difficulty);
 }
 
 QWidget *wordBar()
@@ -96,16 +55,7 @@ QWidget *wordBar()
 
 QString RandomWord()
 {
-    const QStringList Alphabet = SmallLetters();
-    const bool capitalsOn = Form1->Switch1->isChecked();
-    QString word;
-    for (int letters = WordLength(); letters > 0; --letters) {
-        // The case is drawn before the letter, and only with capitals on.
-        const bool capital = capitalsOn && Random(2) == 1;
-        const QString &letter = Alphabet[Random(Alphabet.size())];
-        word += capital ? letter.toUpper() : letter;
-    }
-    return word;
+    return RandomLetters(Form1->Difficulty, GameProgress->isOn(Progress::CapitalLetters));
 }
 
 TForm2::TForm2(QWidget *parent)
@@ -116,6 +66,7 @@ TForm2::TForm2(QWidget *parent)
     , Timer1(new QTimer(this))
     , MediaPlayer1(new SoundPlayer(this))
 {
+    setAccessibleName(ScreenName);
     Label1->setAlignment(Qt::AlignCenter);
     Look::SetFont(Label1, 24, Look::Bold);
     auto *header = new HeaderBar(Label1);
@@ -138,6 +89,7 @@ TForm2::TForm2(QWidget *parent)
     WordEdit->setFont(QFont(QString::fromLatin1(Look::TypingFontFamily)));
     Look::SetFont(WordEdit, 20);
     WordEdit->setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhNoPredictiveText);
+    ShowWord(QString());
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -150,6 +102,13 @@ TForm2::TForm2(QWidget *parent)
     entryRow->addWidget(WordEdit);
     layout->addLayout(entryRow);
     layout->addStretch(1);
+
+    // The entry has the keyboard when the first game starts, and first in the
+    // order of Tab; the header's buttons never take it by a click, so it
+    // stays there from game to game.
+    WordEdit->setFocus();
+    setTabOrder(WordEdit, Button1);
+    setTabOrder(Button1, Button2);
 
     // A coarse timer may fire a little early; every second of a game is a full one.
     Timer1->setTimerType(Qt::PreciseTimer);
@@ -170,7 +129,7 @@ void TForm2::FormShow()
 {
     ShowMessage(StartMessage);
     ShowValue(Time, 0);
-    ShowValue(Coins, Form1->Switch1->isChecked() ? CapitalLettersBonus : 0);
+    ShowValue(Coins, GameProgress->isOn(Progress::CapitalLetters) ? CapitalLettersBonus : 0);
     WordEdit->clear();
     DealWord();
     // start() always begins a full interval, also right after the last game was left.
@@ -218,18 +177,26 @@ void TForm2::PlaySound(const QString &fileName)
 
 void TForm2::DealWord()
 {
-    WordLabel->setText(RandomWord());
+    ShowWord(RandomWord());
     AddToValue(Coins, Reward());
+}
+
+void TForm2::ShowWord(const QString &word)
+{
+    WordLabel->setText(word);
+    // The entry is named after the string, so a screen reader speaks each new
+    // one while the player types.
+    WordEdit->setAccessibleName(word.isEmpty() ? WordLabelDescription : word);
 }
 
 void TForm2::EndGame()
 {
     Timer1->stop();
-    AddToValue(Form1->TotalCoins, ValueOf(Coins));
+    GameProgress->BankCoins(ValueOf(Coins));
     ShowMessage(EarnedMessage.arg(Coins->text()));
     ShowValue(Time, 0);
     ShowValue(Coins, 0);
-    WordLabel->clear();
+    ShowWord(QString());
     WordEdit->clear();
     Leave();
     SaveProgress();

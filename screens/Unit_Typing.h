@@ -45,6 +45,7 @@ private:
     void PlaySound(const QString &fileName);
     // Puts the next string up and counts its reward.
     void DealWord();
+    void ShowWord(const QString &word);
     void EndGame();
 };
 

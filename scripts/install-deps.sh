@@ -5,16 +5,18 @@ set -euo pipefail
 
 packages=(
     # building
-    build-essential cmake pkg-config
+    build-essential cmake pkgconf
     qt6-base-dev qt6-svg-dev libgl-dev libfontconfig-dev libpulse-dev
     # running: the sound server's client, the SVG image plugin and the typing font
     libpulse0 libqt6svg6 fonts-urw-base35 fonts-dejavu-core
     # measuring start-up from outside the game (bench/launch_probe)
     libx11-dev libxdamage-dev
-    # testing in a real X server
-    xvfb xdotool openbox wmctrl x11-utils
+    # testing in a real X server, with a session manager of the tests' own for logging out
+    xvfb xdotool openbox wmctrl x11-utils libsm-dev libice-dev
     # reading the screens in those tests as a screen reader does
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    # packaging, and checking what is installed as a desktop would
+    dpkg-dev desktop-file-utils appstream
 )
 
 missing=()

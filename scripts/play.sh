@@ -14,4 +14,4 @@ for sound in type.wav word_correct.wav buy.wav; do
     [ -e "$folder/$sound" ] || cp "$root/assets/sounds/$sound" "$folder/"
 done
 cd "$folder"
-exec "$root/build/release/app/Zephyrand"
+exec "$root/build/release/app/zephyrand"

@@ -80,7 +80,7 @@ type_into() {
 }
 
 leave() {
-    click_on "$1" "<<"
+    click_on "$1" Back
 }
 
 open_tab() {
@@ -89,12 +89,12 @@ open_tab() {
 
 open_alien_shop() {
     open_tab Profile
-    click_on Profile "button:Total Aliens:"
+    click_on Profile "button:Get more aliens"
 }
 
 open_coin_shop() {
     open_tab Profile
-    click_on Profile "button:Total Coins:"
+    click_on Profile "button:Get more coins"
 }
 
 # Clicks a difficulty and starts its game by pressing OK in the start box.
@@ -104,13 +104,19 @@ start_typing_game() {
     press_ok "$(wait_for_box Zephyrand)"
 }
 
-# The game does not move the keyboard to the entry: the player clicks into it.
+# The player clicks into the entry and types.
 type_into_entry() {
     type_into "Typing Easy" role:text "$1"
 }
 
+# The player types at once: the entry has the keyboard from the start.
+type_keys() {
+    eventually screen_text focused "Typing Easy" role:text || fail "the entry does not have the keyboard"
+    xdotool type --delay 40 "$1"
+}
+
 buy_alien() {
-    click_on "Get More Aliens" "button:$1"
+    click_on "Get More Aliens" "button:Buy $1"
 }
 
 go_tapping() {
@@ -118,7 +124,7 @@ go_tapping() {
 }
 
 upgrade_tapping_power() {
-    click_on "Get More Coins" "button:Upgrade Tapping Power"
+    click_on "Get More Coins" "button:Upgrade tapping power"
 }
 
 # Taps the Earth that many times and sees each tap earn its coins. Each tap

@@ -1,25 +1,35 @@
 #!/usr/bin/python3
 """Reads the running game's screens through the accessibility bus, as a
-screen reader does: the text an element shows, or where it is on the screen.
+screen reader does: the text an element shows, what it is called, or where
+it is on the screen.
 
-Usage: screen_text.py text|centre|focused SCREEN ELEMENT
+Usage: screen_text.py text|name|centre|focused SCREEN ELEMENT
+       screen_text.py controls|window SCREEN
+       screen_text.py renames SCREEN ELEMENT SECONDS
 
 SCREEN is the name of an element that only that screen shows (its title, a
 tab, ...). ELEMENT is one of:
   NAME          the element called NAME (a button's or a label's text)
   after:NAME    the element right after NAME, as a value follows its caption
-  button:NAME   the button nearest to NAME, as in a shop row
+  button:NAME   the button called NAME, or NAME followed by ", " and more
+                ("button:Buy Standard Alien"); else the button nearest to NAME
   tab:NAME      the tab called NAME
   about:TEXT    the element whose description is TEXT
   role:ROLE     the first element of that role, e.g. role:text for an entry
-"text" prints the element's text, "centre" its centre as "x y" on the screen,
-"focused" prints nothing and succeeds when the element has the keyboard.
+"text" prints the element's text, "name" what a screen reader calls it,
+"centre" its centre as "x y" on the screen, "focused" prints nothing and
+succeeds when the element has the keyboard. "controls" prints a line
+"ROLE<tab>NAME" for each button, entry, check box and tab the screen shows,
+"window" the name of the screen's window. "renames" prints each new name the
+element is given in the next SECONDS, as a screen reader hears of it, after a
+first line "listening".
 Exits with 1 when the screen or the element is not shown.
 """
 
 import sys
 
 import pyatspi
+from gi.repository import GLib
 
 
 class NotShown(Exception):
@@ -98,12 +108,46 @@ def button_near(screen, name):
     x, y = centre_of(anchor)
     part = anchor.parent
     while part is not None:
-        buttons = [element for element in shown_descendants(part)
-                   if element.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+        buttons = [element for element in shown_descendants(part) if is_button(element)]
         if buttons:
             return min(buttons, key=lambda button: distance((x, y), centre_of(button)))
         part = part.parent
     raise NotShown(f'no button near "{name}"')
+
+
+def is_button(accessible):
+    return accessible.getRole() == pyatspi.ROLE_PUSH_BUTTON
+
+
+def button_called(screen, name):
+    # A row's button is called after its row, then its price.
+    for element in shown_descendants(screen):
+        if is_button(element) and (element.name == name or element.name.startswith(name + ", ")):
+            return element
+    return button_near(screen, name)
+
+
+CONTROL_ROLES = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_CHECK_BOX,
+                 pyatspi.ROLE_PAGE_TAB)
+
+
+def controls_of(screen):
+    return [element for element in shown_descendants(screen) if element.getRole() in CONTROL_ROLES]
+
+
+def print_renames(element, seconds):
+    def renamed(event):
+        if event.source == element:
+            print(event.source.name, flush=True)
+
+    def listening():
+        print("listening", flush=True)
+        return False
+
+    pyatspi.Registry.registerEventListener(renamed, "object:property-change:accessible-name")
+    GLib.idle_add(listening)
+    GLib.timeout_add(int(seconds * 1000), lambda: pyatspi.Registry.stop() and False)
+    pyatspi.Registry.start()
 
 
 def find_element(screen, query):
@@ -111,7 +155,7 @@ def find_element(screen, query):
     if kind == "after" and value:
         return element_after(screen, value)
     if kind == "button" and value:
-        return button_near(screen, value)
+        return button_called(screen, value)
     if kind == "tab" and value:
         return first(shown_descendants(screen),
                      lambda element: element.getRole() == pyatspi.ROLE_PAGE_TAB and element.name == value,
@@ -134,22 +178,35 @@ def text_of(accessible):
 
 
 def main(arguments):
-    if len(arguments) != 3 or arguments[0] not in ("text", "centre", "focused"):
+    what = arguments[0] if arguments else ""
+    counts = {"text": 3, "name": 3, "centre": 3, "focused": 3, "controls": 2, "window": 2, "renames": 4}
+    if counts.get(what) != len(arguments):
         sys.exit(__doc__)
-    what, landmark, query = arguments
+    landmark = arguments[1]
     try:
         screen = find_screen(landmark)
-        element = find_element(screen, query)
+        if what == "controls":
+            for control in controls_of(screen):
+                print(f"{control.getRoleName()}\t{control.name}")
+            return 0
+        if what == "window":
+            print(screen.name)
+            return 0
+        element = find_element(screen, arguments[2])
         if what == "text":
             print(text_of(element))
+        elif what == "name":
+            print(element.name)
+        elif what == "renames":
+            print_renames(element, float(arguments[3]))
         elif what == "focused":
             if not element.getState().contains(pyatspi.STATE_FOCUSED):
-                raise NotShown(f'"{query}" does not have the keyboard')
+                raise NotShown(f'"{arguments[2]}" does not have the keyboard')
         else:
             # A row scrolled out of its screen is there for a screen reader, not for a click.
             centre = centre_of(element)
             if not within(screen, centre):
-                raise NotShown(f'"{query}" lies outside its screen')
+                raise NotShown(f'"{arguments[2]}" lies outside its screen')
             print(*centre)
     except NotShown as reason:
         print(reason, file=sys.stderr)

@@ -7,7 +7,7 @@
 
 set -euo pipefail
 
-GAME=${1:?usage: $0 path/to/Zephyrand}
+GAME=${1:?usage: $0 path/to/zephyrand}
 SOUNDS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../assets/sounds" && pwd)
 WORK=$(mktemp -d)
 FOLDER="$WORK/game"
@@ -86,6 +86,14 @@ with_sounds() {
     cp "$SOUNDS"/*.wav "$FOLDER/"
 }
 
+# The save file a first start writes.
+DEFAULT_SAVEFILE=$'\r\n0\r\n0\r\n//Types of aliens amount:\r\n0 owned\r\n0 owned\r\n0 owned\r\n0 owned\r\nFALSE\r\n//Coins per tap, Tapping Power Level:\r\n1\r\n1\r\n//Facebook Like, Twitter Follow:\r\nFALSE\r\nFALSE\r\n'
+
+# True when that file holds exactly the default save file.
+is_default_savefile() {
+    [ "$(cat "$1"; echo x)" = "${DEFAULT_SAVEFILE}x" ]
+}
+
 # The save file of a player who has that many coins and nothing else yet.
 with_coins() {
     printf '%s\r\n' "" "$1" 0 "//Types of aliens amount:" "0 owned" "0 owned" "0 owned" "0 owned" FALSE \
@@ -93,8 +101,9 @@ with_coins() {
         >"$FOLDER/Savefile.txt"
 }
 
+# Starts the game in the game folder, with the options given.
 start_game() {
-    (cd "$FOLDER" && exec "$GAME") >"$WORK/game.log" 2>&1 &
+    (cd "$FOLDER" && exec "$GAME" "$@") >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
     PIDS+=("$GAME_PID")
 }

@@ -49,10 +49,15 @@ void GameFolder::writeSavefile(const QStringList &lines) const
     CodePageTextFile::WriteLines(filePath(SavefileName), lines);
 }
 
-void GameFolder::writeSavefileWith(const QList<std::pair<int, QString>> &changes) const
+void GameFolder::writeSavefileWith(const QList<std::pair<Progress::Value, QString>> &changes) const
 {
     QStringList lines = DefaultSavefileLines();
-    for (const auto &[number, text] : changes)
-        lines[number - 1] = text;
+    for (const auto &[value, text] : changes)
+        lines[SavefileLineOf(value) - 1] = text;
     writeSavefile(lines);
+}
+
+QString GameFolder::savedLine(Progress::Value value) const
+{
+    return savefileLines().value(SavefileLineOf(value) - 1);
 }

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "progress/Progress.h"
+
 // A fresh game folder made the working directory for as long as it lives,
 // holding the three sounds unless told otherwise.
 class GameFolder
@@ -22,8 +24,10 @@ public:
     QByteArray savefileBytes() const;
     QStringList savefileLines() const;
     void writeSavefile(const QStringList &lines) const;
-    // The default file with some of its lines (numbered from 1) changed.
-    void writeSavefileWith(const QList<std::pair<int, QString>> &changes) const;
+    // The default file with the lines of some values changed.
+    void writeSavefileWith(const QList<std::pair<Progress::Value, QString>> &changes) const;
+    // The line of the save file that keeps a value, as it stands in the folder.
+    QString savedLine(Progress::Value value) const;
 
     static QString soundSource(const QString &name);
 

@@ -15,6 +15,17 @@ public:
     // Creates and opens the screens; call once the folder is prepared.
     void start();
 
+    // Closes the home window as the player does and runs the event loop until
+    // the game ends it. Gives the loop's exit code, or GameWentOn when the
+    // game was still running half a second later.
+    static constexpr int GameWentOn = -1;
+    int closeHomeWindow();
+
+    // Puts a folder where the save file is, so that every save fails, and
+    // takes it away again.
+    void breakSaves();
+    void mendSaves();
+
     GameFolder folder;
     RecordingDialogs dialogs;
 };

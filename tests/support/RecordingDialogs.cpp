@@ -21,3 +21,9 @@ void RecordingDialogs::showError(const GameError &error)
 {
     errors.append(error.message());
 }
+
+bool RecordingDialogs::askQuestion(const QString &text)
+{
+    questions.append(text);
+    return answer;
+}

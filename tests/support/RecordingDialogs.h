@@ -19,8 +19,12 @@ public:
 
     void showMessage(const QString &text) override;
     void showError(const GameError &error) override;
+    bool askQuestion(const QString &text) override;
 
     QStringList messages;
     QStringList errors;
+    QStringList questions;
+    // What the player answers every question with.
+    bool answer = false;
     std::function<void(const QString &)> whileMessageOpen;
 };

@@ -1,11 +1,18 @@
 #include "FileSizeLimit.h"
+#include "PermissionBits.h"
 
 #include "platform/CodePageTextFile.h"
 #include "platform/GameError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 
 class TestCodePageTextFile : public QObject
@@ -21,7 +28,27 @@ private slots:
     void missingFileCannotBeRead();
     void failedWriteKeepsThePreviousFile();
     void existsOnlyForFiles();
+    void refusingFolderStillSavesAWritableFile_data();
+    void refusingFolderStillSavesAWritableFile();
+    void readsOnlyARegularFileOfSaveFileSize_data();
+    void readsOnlyARegularFileOfSaveFileSize();
+    void leftoversOfCutSavesAreRemoved();
 };
+
+namespace {
+
+// Everything in a folder: names, with the bytes of each regular file.
+QMap<QString, QByteArray> contents(const QString &folder)
+{
+    QMap<QString, QByteArray> found;
+    for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        QFile file(entry.absoluteFilePath());
+        found[entry.fileName()] = entry.isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(not a file)");
+    }
+    return found;
+}
+
+} // namespace
 
 // Each character is one byte of the Western code page; what it lacks is "?".
 void TestCodePageTextFile::writesOneBytePerCharacterWithCrLf_data()
@@ -113,6 +140,158 @@ void TestCodePageTextFile::existsOnlyForFiles()
     QVERIFY(CodePageTextFile::Exists(dir.filePath("file.txt")));
     QVERIFY(QFile::link(dir.filePath("file.txt"), dir.filePath("link.txt")));
     QVERIFY(CodePageTextFile::Exists(dir.filePath("link.txt")));
+}
+
+// A folder that refuses new files (so no temporary file can be made beside the
+// save) still saves a file that is open to writing, by writing over it; every
+// other failure leaves the previous file whole.
+void TestCodePageTextFile::refusingFolderStillSavesAWritableFile_data()
+{
+    QTest::addColumn<QStringList>("previous");
+    QTest::addColumn<QFile::Permissions>("filePermissions");
+    QTest::addColumn<QStringList>("next");
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<bool>("saved");
+
+    const QFile::Permissions writable = QFile::ReadOwner | QFile::WriteOwner;
+    const QStringList shortFile{"Ann", "5"};
+    const QStringList longFile{"Ann Lee", "12345", "0 owned", "0 owned", "FALSE"};
+    QTest::newRow("longer content") << shortFile << writable << longFile << false << true;
+    QTest::newRow("shorter content") << longFile << writable << shortFile << false << true;
+    QTest::newRow("read-only file") << shortFile << QFile::Permissions(QFile::ReadOwner) << longFile << false << false;
+    QTest::newRow("no file yet") << QStringList{} << writable << longFile << false << false;
+    QTest::newRow("full disk") << shortFile << writable << QStringList{QString(4096, u'x')} << true << false;
+}
+
+void TestCodePageTextFile::refusingFolderStillSavesAWritableFile()
+{
+    QFETCH(QStringList, previous);
+    QFETCH(QFile::Permissions, filePermissions);
+    QFETCH(QStringList, next);
+    QFETCH(bool, fullDisk);
+    QFETCH(bool, saved);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("file.txt");
+    if (!previous.isEmpty()) {
+        CodePageTextFile::WriteLines(path, previous);
+        QVERIFY(QFile::setPermissions(path, filePermissions));
+    }
+    const QFile::Permissions readAndEnter = QFile::ReadOwner | QFile::ExeOwner;
+    QVERIFY(QFile::setPermissions(dir.path(), readAndEnter));
+    const auto before = contents(dir.path());
+
+    bool failed = false;
+    {
+        PermissionBits asAPlayer;
+        QFile newFile(dir.filePath("new.txt"));
+        QVERIFY2(!newFile.open(QIODevice::WriteOnly), "the folder takes new files");
+        std::optional<FileSizeLimit> limit;
+        if (fullDisk)
+            limit.emplace();
+        try {
+            CodePageTextFile::WriteLines(path, next);
+        } catch (const GameError &error) {
+            QCOMPARE(error.kind(), ErrorKind::File);
+            failed = true;
+        }
+    }
+    QVERIFY(QFile::setPermissions(dir.path(), readAndEnter | QFile::WriteOwner));
+
+    QCOMPARE(!failed, saved);
+    auto after = before;
+    if (saved)
+        after[QStringLiteral("file.txt")] = CodePageTextFile::Encode(next);
+    QCOMPARE(contents(dir.path()), after);
+}
+
+// Only a regular file, or a link to one, is read, and only up to 1 MiB: a
+// pipe, a device, a socket or a folder is refused at once, never waited on
+// or read without end.
+void TestCodePageTextFile::readsOnlyARegularFileOfSaveFileSize_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("file") << "file" << "";
+    QTest::newRow("link to a file") << "link to a file" << "";
+    QTest::newRow("file of 1 MiB") << "file of 1 MiB" << "";
+    QTest::newRow("larger file") << "larger file" << "it is larger than 1 MiB";
+    QTest::newRow("missing") << "missing" << "No such file or directory";
+    QTest::newRow("folder") << "folder" << "it is a folder";
+    QTest::newRow("named pipe") << "named pipe" << "it is not a regular file";
+    QTest::newRow("link to /dev/zero") << "link to /dev/zero" << "it is not a regular file";
+    QTest::newRow("link to /dev/null") << "link to /dev/null" << "it is not a regular file";
+    QTest::newRow("socket") << "socket" << "it is not a regular file";
+}
+
+void TestCodePageTextFile::readsOnlyARegularFileOfSaveFileSize()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("file.txt");
+    const QByteArray name = QFile::encodeName(path);
+    QStringList lines{"x"};
+    if (kind == "file") {
+        CodePageTextFile::WriteLines(path, lines);
+    } else if (kind == "link to a file") {
+        CodePageTextFile::WriteLines(dir.filePath("real.txt"), lines);
+        QVERIFY(QFile::link(dir.filePath("real.txt"), path));
+    } else if (kind == "file of 1 MiB" || kind == "larger file") {
+        lines = {QString(1024 * 1024 - 2 + (kind == "larger file"), u'x')};
+        CodePageTextFile::WriteLines(path, lines);
+    } else if (kind == "folder") {
+        QVERIFY(QDir(dir.path()).mkdir("file.txt"));
+    } else if (kind == "named pipe") {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (kind.startsWith("link to /dev/")) {
+        QVERIFY(QFile::link(kind.mid(8), path));
+    } else if (kind == "socket") {
+        const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, name.constData(), sizeof address.sun_path);
+        QCOMPARE(::bind(listening, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        QCOMPARE(::listen(listening, 1), 0);
+    }
+
+    if (reason.isEmpty()) {
+        QCOMPARE(CodePageTextFile::ReadLines(path), lines);
+        return;
+    }
+    try {
+        CodePageTextFile::ReadLines(path);
+        QFAIL("it was read");
+    } catch (const GameError &error) {
+        QCOMPARE(error.kind(), ErrorKind::File);
+        QCOMPARE(error.message(), QStringLiteral("Cannot read %1: %2").arg(path, reason));
+        QCOMPARE(error.whereToLook(), QStringLiteral("File: file.txt\nFolder searched: %1").arg(dir.path()));
+    }
+}
+
+// Only the temporary files a cut-short save leaves beside the file go: regular
+// files named after it with a dot and six letters, nothing else.
+void TestCodePageTextFile::leftoversOfCutSavesAreRemoved()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Savefile.txt");
+    const QStringList kept{"Savefile.txt", "Savefile.txt.abc", "Savefile.txt.AbCdE1", "Savefile.txt.AbCdEfG",
+                           "Savefile.txtXAbCdEf", "Savefile.txt.AbC.Ef", "Other.txt.AbCdEf", "savefile.txt.AbCdEf"};
+    for (const QString &name : kept + QStringList{"Savefile.txt.AbCdEf", "Savefile.txt.qwerty"})
+        CodePageTextFile::WriteLines(dir.filePath(name), {name});
+    QVERIFY(QDir(dir.path()).mkdir("Savefile.txt.Folder"));
+    QVERIFY(QFile::link(dir.filePath("Savefile.txt.abc"), dir.filePath("Savefile.txt.LinkTo")));
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("Savefile.txt.PipeIn")).constData(), 0600), 0);
+
+    QCOMPARE(CodePageTextFile::RemoveLeftovers(path), 2);
+
+    QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList expected = kept + QStringList{"Savefile.txt.Folder", "Savefile.txt.LinkTo", "Savefile.txt.PipeIn"};
+    expected.sort();
+    QCOMPARE(left, expected);
+    QCOMPARE(CodePageTextFile::ReadLines(dir.filePath("Savefile.txt.LinkTo")), QStringList{"Savefile.txt.abc"});
 }
 
 QTEST_GUILESS_MAIN(TestCodePageTextFile)

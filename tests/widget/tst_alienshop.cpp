@@ -35,7 +35,7 @@ AlienRow alienRow(int row)
 
 // Starts the game from a save file with the given lines changed and opens the
 // alien shop with "Get more" beside Total Aliens on the profile page.
-void openShop(GameSession &session, const QList<std::pair<int, QString>> &savefile)
+void openShop(GameSession &session, const QList<std::pair<Progress::Value, QString>> &savefile)
 {
     session.folder.writeSavefileWith(savefile);
     session.start();
@@ -98,7 +98,7 @@ void TestAlienShop::exactPriceBuysOneAlien()
     QFETCH(int, row);
     QFETCH(int, price);
     GameSession session;
-    openShop(session, {{2, QString::number(price)}, {3, QStringLiteral("7")}, {5 + row, QStringLiteral("2 owned")}});
+    openShop(session, {{Progress::TotalCoins, QString::number(price)}, {Progress::TotalAliens, QStringLiteral("7")}, {Progress::OwnedValue(AlienKind(row)), QStringLiteral("2 owned")}});
     QSignalSpy played(Form5->MediaPlayer1, &SoundPlayer::played);
 
     buy(row);
@@ -127,7 +127,7 @@ void TestAlienShop::oneCoinShortIsRefused()
     QFETCH(int, price);
     const QString coins = QString::number(price - 1);
     GameSession session;
-    openShop(session, {{2, coins}, {3, QStringLiteral("7")}, {5 + row, QStringLiteral("2 owned")}});
+    openShop(session, {{Progress::TotalCoins, coins}, {Progress::TotalAliens, QStringLiteral("7")}, {Progress::OwnedValue(AlienKind(row)), QStringLiteral("2 owned")}});
     QSignalSpy played(Form5->MediaPlayer1, &SoundPlayer::played);
 
     buy(row);
@@ -152,7 +152,7 @@ void TestAlienShop::leavingOrClosingSavesPurchases()
 {
     QFETCH(bool, closeControl);
     GameSession session;
-    openShop(session, {{2, QStringLiteral("350")}});
+    openShop(session, {{Progress::TotalCoins, QStringLiteral("350")}});
     buy(0);
     buy(1);
     QCOMPARE(session.folder.savefileLines().mid(1, 7),
@@ -191,11 +191,11 @@ void TestAlienShop::purchaseStartsFromTheHomeTotals()
     QFETCH(QString, ownedAfter);
     QFETCH(QStringList, messages);
     GameSession session;
-    openShop(session, {{2, QStringLiteral("100")}});
+    openShop(session, {{Progress::TotalCoins, QStringLiteral("100")}});
     QCOMPARE(Form5->TotalCoins->text(), QStringLiteral("100"));
 
-    Form1->TotalCoins->setText(homeCoins);
-    Form1->TotalAliens->setText(QStringLiteral("5"));
+    GameProgress->setText(Progress::TotalCoins, homeCoins);
+    GameProgress->setText(Progress::TotalAliens, QStringLiteral("5"));
     buy(0);
 
     QCOMPARE(session.dialogs.messages, messages);
@@ -207,22 +207,22 @@ void TestAlienShop::purchaseStartsFromTheHomeTotals()
 // purchase with the conversion error before a coin is taken or a total raised.
 void TestAlienShop::damagedTextTakesNoCoins_data()
 {
-    QTest::addColumn<int>("line");
+    QTest::addColumn<Progress::Value>("value");
     QTest::addColumn<QString>("damaged");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("owned without a blank") << 5 << "many" << "'' is not a valid integer value";
-    QTest::newRow("owned count not a number") << 5 << "lots owned" << "'lots' is not a valid integer value";
-    QTest::newRow("total aliens not a number") << 3 << "few" << "'few' is not a valid integer value";
+    QTest::newRow("owned without a blank") << Progress::StandardAlien << "many" << "'' is not a valid integer value";
+    QTest::newRow("owned count not a number") << Progress::StandardAlien << "lots owned" << "'lots' is not a valid integer value";
+    QTest::newRow("total aliens not a number") << Progress::TotalAliens << "few" << "'few' is not a valid integer value";
 }
 
 void TestAlienShop::damagedTextTakesNoCoins()
 {
-    QFETCH(int, line);
+    QFETCH(Progress::Value, value);
     QFETCH(QString, damaged);
     QFETCH(QString, error);
     GameSession session;
-    openShop(session, {{2, QStringLiteral("100")}, {line, damaged}});
+    openShop(session, {{Progress::TotalCoins, QStringLiteral("100")}, {value, damaged}});
     const QString aliens = Form1->TotalAliens->text();
     const QString owned = Form5->StandardAlien->text();
     QSignalSpy played(Form5->MediaPlayer1, &SoundPlayer::played);
@@ -240,7 +240,7 @@ void TestAlienShop::damagedTextTakesNoCoins()
 void TestAlienShop::missingBuySoundTakesNoCoins()
 {
     GameSession session;
-    openShop(session, {{2, QStringLiteral("100")}});
+    openShop(session, {{Progress::TotalCoins, QStringLiteral("100")}});
     session.folder.removeFile(QStringLiteral("buy.wav"));
 
     buy(0);

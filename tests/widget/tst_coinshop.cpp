@@ -3,7 +3,7 @@
 
 #include "platform/SoundPlayer.h"
 #include "progress/Unit_Savegame.h"
-#include "screens/Screens.h"
+#include "screens/Game.h"
 #include "screens/Unit_GetMoreCoins.h"
 #include "screens/Unit_Home.h"
 
@@ -23,7 +23,7 @@ const QString NotEnoughCoins = QStringLiteral("You do not have enough coins to b
 // opens the coin shop from the home screen.
 void openShop(GameSession &session, const QString &coins, const QString &level, const QString &perTap)
 {
-    session.folder.writeSavefileWith({{2, coins}, {11, perTap}, {12, level}});
+    session.folder.writeSavefileWith({{Progress::TotalCoins, coins}, {Progress::CoinsPerTap, perTap}, {Progress::TappingPowerLevel, level}});
     session.start();
     Form1->Button5Click();
 }
@@ -32,8 +32,7 @@ void openShop(GameSession &session, const QString &coins, const QString &level, 
 void restartGame()
 {
     DestroyScreens();
-    CreateScreens();
-    Form1->Open();
+    StartGame();
 }
 
 // Everything the coin shop can change, as the player would see it.
@@ -139,10 +138,9 @@ void TestCoinShop::upgradeWaitsForTheNextSavePoint()
     QCOMPARE(session.folder.savefileBytes(), before);
 
     QTest::mouseClick(Form3->Button1, Qt::LeftButton);
-    const QStringList saved = session.folder.savefileLines();
-    QCOMPARE(saved.value(1), QStringLiteral("0"));
-    QCOMPARE(saved.value(10), QStringLiteral("4"));
-    QCOMPARE(saved.value(11), QStringLiteral("4"));
+    QCOMPARE(session.folder.savedLine(Progress::TotalCoins), QStringLiteral("0"));
+    QCOMPARE(session.folder.savedLine(Progress::CoinsPerTap), QStringLiteral("4"));
+    QCOMPARE(session.folder.savedLine(Progress::TappingPowerLevel), QStringLiteral("4"));
 }
 
 // When "buy.wav" has gone, the upgrade ends in the error box and is not made.
@@ -166,12 +164,12 @@ void TestCoinShop::socialBonusIsGrantedOnce_data()
     QTest::addColumn<ShopButton>("button");
     QTest::addColumn<ShopButton>("otherButton");
     QTest::addColumn<QString>("page");
-    QTest::addColumn<int>("savedLine");
+    QTest::addColumn<Progress::Value>("bonus");
 
     QTest::newRow("Facebook") << &TForm3::FacebookButton << &TForm3::TwitterButton
-                              << QStringLiteral(ZEPHYRAND_FACEBOOK_PAGE) << 14;
+                              << QStringLiteral(ZEPHYRAND_FACEBOOK_PAGE) << Progress::FacebookBonusClaimed;
     QTest::newRow("Twitter") << &TForm3::TwitterButton << &TForm3::FacebookButton
-                             << QStringLiteral(ZEPHYRAND_TWITTER_PAGE) << 15;
+                             << QStringLiteral(ZEPHYRAND_TWITTER_PAGE) << Progress::TwitterBonusClaimed;
 }
 
 void TestCoinShop::socialBonusIsGrantedOnce()
@@ -179,7 +177,7 @@ void TestCoinShop::socialBonusIsGrantedOnce()
     QFETCH(ShopButton, button);
     QFETCH(ShopButton, otherButton);
     QFETCH(QString, page);
-    QFETCH(int, savedLine);
+    QFETCH(Progress::Value, bonus);
 
     RecordingShellOpener browser;
     GameSession session;
@@ -193,8 +191,8 @@ void TestCoinShop::socialBonusIsGrantedOnce()
     QCOMPARE(Form1->TotalCoins->text(), QStringLiteral("1005"));
     QVERIFY(!(Form3->*button)->isEnabled());
     QStringList expected = DefaultSavefileLines();
-    expected[1] = QStringLiteral("1005");
-    expected[savedLine - 1] = QStringLiteral("TRUE");
+    expected[SavefileLineOf(Progress::TotalCoins) - 1] = QStringLiteral("1005");
+    expected[SavefileLineOf(bonus) - 1] = QStringLiteral("TRUE");
     QCOMPARE(session.folder.savefileLines(), expected);
 
     restartGame();
@@ -229,8 +227,8 @@ void TestCoinShop::purchasesStartFromTheCurrentTotals()
     RecordingShellOpener browser;
     GameSession session;
     openShop(session, QStringLiteral("10"), QStringLiteral("3"), QStringLiteral("3"));
-    Form1->TotalCoins->setText(currentTotal);
-    Form1->TotalAliens->setText(QStringLiteral("7"));
+    GameProgress->setText(Progress::TotalCoins, currentTotal);
+    GameProgress->setText(Progress::TotalAliens, QStringLiteral("7"));
 
     QTest::mouseClick(Form3->*button, Qt::LeftButton);
 
@@ -246,7 +244,7 @@ void TestCoinShop::messageButtonsChangeNothing_data()
     QTest::addColumn<ShopButton>("button");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("help") << &TForm3::Button2 << "Choose how you would like to earn extra coins.";
+    QTest::newRow("help") << static_cast<ShopButton>(&TForm3::Button2) << "Choose how you would like to earn extra coins.";
     QTest::newRow("buy") << &TForm3::Button6 << "Coming Soon!";
 }
 

@@ -63,17 +63,19 @@ private slots:
     void handlerErrorGoesToTheErrorBox();
     void soundPlayerLoadsAndPlaysARealFile();
     void soundPlayerRefusesAMissingFile();
+    void onlyTheStartupReportSaysWhereToLook();
 };
 
 // Boxes are captioned with the program file's name before its first dot,
-// the letters after the first in small letters.
+// its first letter a capital and the others small: the installed program
+// "zephyrand" still gives "Zephyrand".
 void TestDialogs::captionComesFromTheProgramFile_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("caption");
     QTest::newRow("the game") << "Zephyrand" << "Zephyrand";
     QTest::newRow("capitals") << "ZEPHYRAND.EXE" << "Zephyrand";
-    QTest::newRow("small first letter") << "zephyrand" << "zephyrand";
+    QTest::newRow("installed program") << "zephyrand" << "Zephyrand";
     QTest::newRow("several dots") << "Zephyrand.1.0" << "Zephyrand";
 }
 
@@ -219,6 +221,35 @@ void TestDialogs::soundPlayerRefusesAMissingFile()
     QCOMPARE(player.fileName(), QString());
     player.play();
     QCOMPARE(played.count(), 0);
+}
+
+// A failed start-up names the file and the folder searched under the error's
+// kind and message; the in-game error box keeps the message alone.
+void TestDialogs::onlyTheStartupReportSaysWhereToLook()
+{
+    GameFolder folder;
+    folder.removeFile(QStringLiteral("buy.wav"));
+    SoundPlayer player;
+    std::optional<GameError> missing;
+    try {
+        player.setFileName(QStringLiteral("buy.wav"));
+    } catch (const GameError &error) {
+        missing = error;
+    }
+    QVERIFY(missing);
+
+    SeenBox startup;
+    dismissNextBox(startup);
+    QCOMPARE(ReportStartupFailure(*missing), 1);
+    QCOMPARE(startup.caption, QStringLiteral("Application Error"));
+    QCOMPARE(startup.icon, QMessageBox::Critical);
+    QCOMPARE(startup.text, QStringLiteral("Sound error: File not found.\nFile: buy.wav\nFolder searched: ") + folder.path());
+
+    SeenBox inGame;
+    dismissNextBox(inGame);
+    RunHandler([&] { throw *missing; });
+    QCOMPARE(inGame.caption, QStringLiteral("Error"));
+    QCOMPARE(inGame.text, QStringLiteral("File not found."));
 }
 
 QTEST_MAIN(TestDialogs)

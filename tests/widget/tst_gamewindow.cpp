@@ -37,6 +37,8 @@ class TestGameWindow : public QObject
 private slots:
     void everyScreenSharesTheWindowSettings();
     void firstShowingPlacesTheScreen();
+    void firstPlacementKeepsTheFrameOnTheScreen_data();
+    void firstPlacementKeepsTheFrameOnTheScreen();
     void laterShowingsKeepThePlace();
     void openingRunsTheShowHookOnlyFromHidden();
     void leavingHidesWithoutTheCloseHook();
@@ -67,6 +69,45 @@ void TestGameWindow::firstShowingPlacesTheScreen()
     CountingScreen shop(GameWindow::Placement::CentredOverMainWindow);
     shop.Open();
     QCOMPARE(shop.geometry().center(), home.geometry().center());
+}
+
+// The whole frame, title bar included, starts inside the screen's free area:
+// centred when it fits, shrunk to the free area from its top-left when not.
+void TestGameWindow::firstPlacementKeepsTheFrameOnTheScreen_data()
+{
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("centre");
+    QTest::addColumn<QRect>("client");
+
+    const QMargins titleBar(1, 20, 1, 5);
+    QTest::newRow("centred on a large screen")
+        << titleBar << QRect(0, 0, 1024, 768) << QPoint(511, 383) << QRect(251, 104, 522, 574);
+    QTest::newRow("no frame, exactly the free area")
+        << QMargins() << QRect(0, 0, 522, 574) << QPoint(260, 286) << QRect(0, 0, 522, 574);
+    QTest::newRow("one pixel too low for the title bar")
+        << titleBar << QRect(0, 0, 1024, 598) << QPoint(511, 298) << QRect(1, 20, 522, 573);
+    QTest::newRow("800 x 600 with a panel at the top")
+        << titleBar << QRect(0, 30, 800, 570) << QPoint(399, 314) << QRect(1, 50, 522, 545);
+    QTest::newRow("twice the scale on 1024 x 768")
+        << QMargins(1, 10, 1, 3) << QRect(0, 0, 512, 384) << QPoint(255, 191) << QRect(1, 10, 510, 371);
+    QTest::newRow("too small a second screen")
+        << titleBar << QRect(1024, 0, 800, 500) << QPoint(1423, 249) << QRect(1025, 20, 522, 475);
+    QTest::newRow("over a main window pushed off to the right")
+        << QMargins() << QRect(0, 0, 1024, 768) << QPoint(1000, 300) << QRect(502, 14, 522, 574);
+    QTest::newRow("over a main window pushed above a top panel")
+        << titleBar << QRect(0, 24, 1024, 744) << QPoint(400, 100) << QRect(140, 44, 522, 574);
+}
+
+void TestGameWindow::firstPlacementKeepsTheFrameOnTheScreen()
+{
+    QFETCH(QMargins, frame);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, centre);
+
+    const QRect client = GameWindow::firstPlacement(GameWindow::ClientSize, frame, available, centre);
+    QTEST(client, "client");
+    QVERIFY(available.contains(client.marginsAdded(frame)));
 }
 
 // A screen the player moved comes back where it was left.

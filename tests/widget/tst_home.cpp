@@ -33,7 +33,8 @@ private slots:
     void coinShopWithDamagedLevelStopsAtTheError();
     void openingTheAlienShopRefreshesItsTotals();
     void closingTheGameBanksAndSaves();
-    void closingTheGameKeepsItOpenWhenTheSaveFails();
+    void closingTheGameWhenTheSaveFailsAsks_data();
+    void closingTheGameWhenTheSaveFailsAsks();
 
 private:
     std::unique_ptr<GameSession> game;
@@ -56,13 +57,13 @@ void TestHome::typingTheNameSavesAtEveryEvent()
     QStringList seen;
     for (const char key : {'A', 'n', 'n'}) {
         QTest::keyClick(Form1->PlayerName, key);
-        seen.append(game->folder.savefileLines().value(0));
+        seen.append(game->folder.savedLine(Progress::PlayerName));
         QCOMPARE(game->folder.savefileLines().size(), 15);
     }
     QCOMPARE(seen, (QStringList{"A", "An", "Ann"}));
 
     QTest::keyClick(Form1->PlayerName, Qt::Key_Backspace);
-    QCOMPARE(game->folder.savefileLines().value(0), QStringLiteral("An"));
+    QCOMPARE(game->folder.savedLine(Progress::PlayerName), QStringLiteral("An"));
 }
 
 // A click on the switch saves its new state; setting it from code saves nothing.
@@ -75,15 +76,15 @@ void TestHome::flippingTheSwitchSavesItsNewState()
 
     QTest::mouseClick(Form1->Switch1, Qt::LeftButton);
     QVERIFY(Form1->Switch1->isChecked());
-    QCOMPARE(game->folder.savefileLines().value(8), QStringLiteral("TRUE"));
+    QCOMPARE(game->folder.savedLine(Progress::CapitalLetters), QStringLiteral("TRUE"));
 
     Form1->Switch1->setChecked(false);
-    QCOMPARE(game->folder.savefileLines().value(8), QStringLiteral("TRUE"));
+    QCOMPARE(game->folder.savedLine(Progress::CapitalLetters), QStringLiteral("TRUE"));
 
     QTest::mouseClick(Form1->Switch1, Qt::LeftButton);
-    QCOMPARE(game->folder.savefileLines().value(8), QStringLiteral("TRUE"));
+    QCOMPARE(game->folder.savedLine(Progress::CapitalLetters), QStringLiteral("TRUE"));
     QTest::mouseClick(Form1->Switch1, Qt::LeftButton);
-    QCOMPARE(game->folder.savefileLines().value(8), QStringLiteral("FALSE"));
+    QCOMPARE(game->folder.savedLine(Progress::CapitalLetters), QStringLiteral("FALSE"));
 }
 
 // The difficulty is the clicked button's own text, and the game screen opens.
@@ -101,11 +102,11 @@ void TestHome::difficultyButtonOpensTheTypingScreen()
     QFETCH(int, button);
     game->start();
     QPushButton *buttons[] = {Form1->Button1, Form1->Button2, Form1->Button3};
-    QCOMPARE(Form1->Difficulty, QString());
+    QCOMPARE(Form1->Difficulty, Difficulty::None);
 
     buttons[button]->click();
 
-    QTEST(Form1->Difficulty, "difficulty");
+    QTEST(RuleOf(Form1->Difficulty)->name.toString(), "difficulty");
     QVERIFY(Form2->isVisible());
 }
 
@@ -128,7 +129,7 @@ void TestHome::openingTheCoinShopDerivesItsFields()
 {
     QFETCH(QString, tapLine);
     QFETCH(QString, levelLine);
-    game->folder.writeSavefileWith({{2, "77"}, {3, "4"}, {11, tapLine}, {12, levelLine}});
+    game->folder.writeSavefileWith({{Progress::TotalCoins, "77"}, {Progress::TotalAliens, "4"}, {Progress::CoinsPerTap, tapLine}, {Progress::TappingPowerLevel, levelLine}});
     game->start();
 
     Form1->Button5->click();
@@ -146,9 +147,9 @@ void TestHome::openingTheCoinShopDerivesItsFields()
 // after the failing step keep their values.
 void TestHome::coinShopWithDamagedLevelStopsAtTheError()
 {
-    game->folder.writeSavefileWith({{11, "5"}});
+    game->folder.writeSavefileWith({{Progress::CoinsPerTap, "5"}});
     game->start();
-    Form3->TappingPowerLevel->setText(QStringLiteral("Level x"));
+    GameProgress->setText(Progress::TappingPowerLevel, QStringLiteral("Level x"));
     const int tpucBefore = Form3->Tpuc;
 
     Form1->Button5->click();
@@ -162,7 +163,7 @@ void TestHome::coinShopWithDamagedLevelStopsAtTheError()
 // The alien shop opens with the home screen's totals.
 void TestHome::openingTheAlienShopRefreshesItsTotals()
 {
-    game->folder.writeSavefileWith({{2, "350"}, {3, "2"}});
+    game->folder.writeSavefileWith({{Progress::TotalCoins, "350"}, {Progress::TotalAliens, "2"}});
     game->start();
 
     Form1->Button4->click();
@@ -172,32 +173,50 @@ void TestHome::openingTheAlienShopRefreshesItsTotals()
     QCOMPARE(Form5->TotalAliens->text(), QStringLiteral("2"));
 }
 
-// Closing the game banks an open tapping visit and saves everything.
+// Closing the game banks an open tapping visit, saves everything once and
+// ends the event loop with 0, running no other screen's close hook.
 void TestHome::closingTheGameBanksAndSaves()
 {
-    game->folder.writeSavefileWith({{2, "10"}});
+    game->folder.writeSavefileWith({{Progress::TotalCoins, "10"}});
     game->start();
     Form4->show();
     Form4->Coins->setText(QStringLiteral("25"));
-    Form5->StandardAlien->setText(QStringLiteral("1 owned"));
+    GameProgress->setText(Progress::StandardAlien, QStringLiteral("1 owned"));
 
-    QVERIFY(Form1->close());
+    QCOMPARE(game->closeHomeWindow(), 0);
 
-    QCOMPARE(game->folder.savefileLines().value(1), QStringLiteral("35"));
-    QCOMPARE(game->folder.savefileLines().value(4), QStringLiteral("1 owned"));
+    QCOMPARE(game->folder.savedLine(Progress::TotalCoins), QStringLiteral("35"));
+    QCOMPARE(game->folder.savedLine(Progress::StandardAlien), QStringLiteral("1 owned"));
+    QCOMPARE(Form4->Coins->text(), QStringLiteral("0"));
+    QVERIFY(Form4->isVisible());
 }
 
-// When that save fails the error is shown and the game stays open.
-void TestHome::closingTheGameKeepsItOpenWhenTheSaveFails()
+// When that save fails, the error is shown and the player is asked: "Yes"
+// ends the game without the save, "No" leaves every screen as it was.
+void TestHome::closingTheGameWhenTheSaveFailsAsks_data()
 {
+    QTest::addColumn<bool>("quitAnyway");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("quit without saving") << true << 0;
+    QTest::newRow("stay") << false << int(GameSession::GameWentOn);
+}
+
+void TestHome::closingTheGameWhenTheSaveFailsAsks()
+{
+    QFETCH(bool, quitAnyway);
     game->start();
-    Form1->show();
-    {
-        FileSizeLimit fullDisk;
-        QVERIFY(!Form1->close());
-    }
-    QVERIFY(Form1->isVisible());
+    Form5->Open();
+    game->dialogs.answer = quitAnyway;
+    game->breakSaves();
+
+    QTEST(game->closeHomeWindow(), "exitCode");
+
     QCOMPARE(game->dialogs.errors.size(), 1);
+    QCOMPARE(game->dialogs.questions,
+             QStringList{"Your latest progress could not be saved. Quit without saving it?"});
+    QVERIFY(Form1->isVisible());
+    QVERIFY(Form5->isVisible());
 }
 
 QTEST_MAIN(TestHome)

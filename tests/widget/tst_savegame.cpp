@@ -4,18 +4,22 @@
 #include "platform/ToggleSwitch.h"
 #include "platform/TypingLineEdit.h"
 #include "progress/Unit_Savegame.h"
+#include "screens/Game.h"
 #include "screens/Unit_GetMoreAliens.h"
 #include "screens/Unit_GetMoreCoins.h"
 #include "screens/Unit_Home.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 #include <memory>
 
-using LineChanges = QList<std::pair<int, QString>>;
+using LineChanges = QList<std::pair<Progress::Value, QString>>;
 
 class TestSavegame : public QObject
 {
@@ -34,6 +38,8 @@ private slots:
     void saveWritesEveryProgressText();
     void failedSaveKeepsTheFileAndTheTexts();
     void folderInPlaceOfTheFileFailsTheSave();
+    void nameWithControlCharactersSavesAFileThatLoads_data();
+    void nameWithControlCharactersSavesAFileThatLoads();
 
 private:
     std::unique_ptr<GameSession> game;
@@ -87,17 +93,17 @@ void TestSavegame::loadReadsEachLineByItsRule_data()
 
     const QString one = QStringLiteral("1 coin per tap");
     QTest::newRow("defaults") << LineChanges{} << false << false << false << one << "Level 1" << "2 coins";
-    QTest::newRow("switch TRUE") << LineChanges{{9, "TRUE"}} << true << false << false << one << "Level 1" << "2 coins";
-    QTest::newRow("switch false") << LineChanges{{9, "false"}} << true << false << false << one << "Level 1" << "2 coins";
-    QTest::newRow("switch YES") << LineChanges{{9, "YES"}} << true << false << false << one << "Level 1" << "2 coins";
-    QTest::newRow("facebook TRUE") << LineChanges{{14, "TRUE"}} << false << true << false << one << "Level 1" << "2 coins";
-    QTest::newRow("facebook true") << LineChanges{{14, "true"}} << false << false << false << one << "Level 1" << "2 coins";
-    QTest::newRow("twitter TRUE") << LineChanges{{15, "TRUE"}} << false << false << true << one << "Level 1" << "2 coins";
-    QTest::newRow("tap 01") << LineChanges{{11, "01"}} << false << false << false << "01 coins per tap" << "Level 1" << "2 coins";
-    QTest::newRow("tap 12") << LineChanges{{11, "12"}} << false << false << false << "12 coins per tap" << "Level 1" << "2 coins";
-    QTest::newRow("tap empty") << LineChanges{{11, ""}} << false << false << false << " coins per tap" << "Level 1" << "2 coins";
-    QTest::newRow("level 4") << LineChanges{{12, "4"}} << false << false << false << one << "Level 4" << "8 coins";
-    QTest::newRow("level 12") << LineChanges{{12, "12"}} << false << false << false << one << "Level 12" << "24 coins";
+    QTest::newRow("switch TRUE") << LineChanges{{Progress::CapitalLetters, "TRUE"}} << true << false << false << one << "Level 1" << "2 coins";
+    QTest::newRow("switch false") << LineChanges{{Progress::CapitalLetters, "false"}} << true << false << false << one << "Level 1" << "2 coins";
+    QTest::newRow("switch YES") << LineChanges{{Progress::CapitalLetters, "YES"}} << true << false << false << one << "Level 1" << "2 coins";
+    QTest::newRow("facebook TRUE") << LineChanges{{Progress::FacebookBonusClaimed, "TRUE"}} << false << true << false << one << "Level 1" << "2 coins";
+    QTest::newRow("facebook true") << LineChanges{{Progress::FacebookBonusClaimed, "true"}} << false << false << false << one << "Level 1" << "2 coins";
+    QTest::newRow("twitter TRUE") << LineChanges{{Progress::TwitterBonusClaimed, "TRUE"}} << false << false << true << one << "Level 1" << "2 coins";
+    QTest::newRow("tap 01") << LineChanges{{Progress::CoinsPerTap, "01"}} << false << false << false << "01 coins per tap" << "Level 1" << "2 coins";
+    QTest::newRow("tap 12") << LineChanges{{Progress::CoinsPerTap, "12"}} << false << false << false << "12 coins per tap" << "Level 1" << "2 coins";
+    QTest::newRow("tap empty") << LineChanges{{Progress::CoinsPerTap, ""}} << false << false << false << " coins per tap" << "Level 1" << "2 coins";
+    QTest::newRow("level 4") << LineChanges{{Progress::TappingPowerLevel, "4"}} << false << false << false << one << "Level 4" << "8 coins";
+    QTest::newRow("level 12") << LineChanges{{Progress::TappingPowerLevel, "12"}} << false << false << false << one << "Level 12" << "24 coins";
 }
 
 void TestSavegame::loadReadsEachLineByItsRule()
@@ -114,8 +120,8 @@ void TestSavegame::loadReadsEachLineByItsRule()
     QTEST(Form3->TappingPowerUpgradeCost->text(), "cost");
     // Loading is not a change of the player's: the file is left as it was.
     QStringList expected = DefaultSavefileLines();
-    for (const auto &[number, text] : lines)
-        expected[number - 1] = text;
+    for (const auto &[value, text] : lines)
+        expected[SavefileLineOf(value) - 1] = text;
     QCOMPARE(game->folder.savefileLines(), expected);
 }
 
@@ -136,16 +142,23 @@ void TestSavegame::shortFileLoadsEmptyTexts()
     QVERIFY(Form3->TwitterButton->isEnabled());
 }
 
-// A level that is not a number stops the start with the conversion error.
+// A level that is not a number, or below 1, stops the start with the
+// conversion error, and the start-up report names the file.
 void TestSavegame::invalidLevelStopsTheLoad_data()
 {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("message");
 
     QStringList badLevel = DefaultSavefileLines();
-    badLevel[11] = QStringLiteral("lots");
+    badLevel[SavefileLineOf(Progress::TappingPowerLevel) - 1] = QStringLiteral("lots");
     QTest::newRow("words") << badLevel << "'lots' is not a valid integer value";
     QTest::newRow("file cut short") << QStringList{"Ann", "5"} << "'' is not a valid integer value";
+    // A level below 1 would make the next upgrade free or pay the player.
+    for (const char *level : {"0", "-1", "$FFFFFFFF", "-2147483648"}) {
+        QStringList lowLevel = DefaultSavefileLines();
+        lowLevel[SavefileLineOf(Progress::TappingPowerLevel) - 1] = QString::fromLatin1(level);
+        QTest::addRow("level %s", level) << lowLevel << QStringLiteral("'%1' is not a valid tapping power level").arg(level);
+    }
 }
 
 void TestSavegame::invalidLevelStopsTheLoad()
@@ -158,6 +171,7 @@ void TestSavegame::invalidLevelStopsTheLoad()
         QFAIL("the start went on");
     } catch (const GameError &error) {
         QTEST(error.message(), "message");
+        QCOMPARE(error.whereToLook(), QStringLiteral("File: Savefile.txt\nFolder searched: ") + game->folder.path());
     }
     QCOMPARE(game->folder.savefileBytes(), before);
 }
@@ -167,16 +181,16 @@ void TestSavegame::saveWritesEveryProgressText()
 {
     game->start();
     Form1->PlayerName->setText(QStringLiteral("Ann Lee"));
-    Form1->TotalCoins->setText(QStringLiteral("1234"));
-    Form1->TotalAliens->setText(QStringLiteral("3"));
-    Form5->StandardAlien->setText(QStringLiteral("1 owned"));
-    Form5->MutantStandardAlien->setText(QStringLiteral("0 owned"));
-    Form5->GiantAlien->setText(QStringLiteral("2 owned"));
-    Form5->MutantGiantAlien->setText(QStringLiteral("not a number"));
+    GameProgress->setText(Progress::TotalCoins, QStringLiteral("1234"));
+    GameProgress->setText(Progress::TotalAliens, QStringLiteral("3"));
+    GameProgress->setText(Progress::StandardAlien, QStringLiteral("1 owned"));
+    GameProgress->setText(Progress::MutantStandardAlien, QStringLiteral("0 owned"));
+    GameProgress->setText(Progress::GiantAlien, QStringLiteral("2 owned"));
+    GameProgress->setText(Progress::MutantGiantAlien, QStringLiteral("not a number"));
     Form1->Switch1->setChecked(true);
-    Form3->Coins_per_tap->setText(QStringLiteral("12 coins per tap"));
-    Form3->TappingPowerLevel->setText(QStringLiteral("Level 12"));
-    Form3->TwitterButton->setEnabled(false);
+    GameProgress->setText(Progress::CoinsPerTap, QStringLiteral("12 coins per tap"));
+    GameProgress->setText(Progress::TappingPowerLevel, QStringLiteral("Level 12"));
+    GameProgress->setOn(Progress::TwitterBonusClaimed, true);
 
     SaveProgress();
 
@@ -202,7 +216,7 @@ void TestSavegame::failedSaveKeepsTheFileAndTheTexts()
 
     // The next save point tries again.
     QTest::keyClicks(Form1->PlayerName, QStringLiteral("n"));
-    QCOMPARE(game->folder.savefileLines().value(0), QStringLiteral("An"));
+    QCOMPARE(game->folder.savedLine(Progress::PlayerName), QStringLiteral("An"));
 }
 
 // A folder where the file should be makes every save fail, as root too.
@@ -212,6 +226,39 @@ void TestSavegame::folderInPlaceOfTheFileFailsTheSave()
     QVERIFY(QFile::remove(game->folder.filePath(SavefileName)));
     QVERIFY(QDir(game->folder.path()).mkdir(SavefileName));
     QVERIFY_THROWS_EXCEPTION(GameError, SaveProgress());
+}
+
+// Control characters in a name, pasted or arriving with a typed key, never
+// reach the file: Ctrl-Z there would end the file when it is read back.
+void TestSavegame::nameWithControlCharactersSavesAFileThatLoads_data()
+{
+    QTest::addColumn<bool>("pasted");
+    QTest::newRow("pasted") << true;
+    QTest::newRow("typed") << false;
+}
+
+void TestSavegame::nameWithControlCharactersSavesAFileThatLoads()
+{
+    QFETCH(bool, pasted);
+    const QString name = QStringLiteral("Ann\x1A" "Lee\x7F\x01");
+    game->folder.writeSavefileWith({{Progress::TotalCoins, "40"}});
+    game->start();
+    if (pasted) {
+        QApplication::clipboard()->setText(name);
+        if (QApplication::clipboard()->text() != name)
+            QSKIP("this platform has no clipboard");
+        QTest::keyClick(Form1->PlayerName, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, name);
+        QApplication::sendEvent(Form1->PlayerName, &press);
+    }
+    QCOMPARE(game->folder.savedLine(Progress::PlayerName), QStringLiteral("AnnLee"));
+
+    DestroyScreens();
+    game->start();
+    QCOMPARE(Form1->PlayerName->text(), QStringLiteral("AnnLee"));
+    QCOMPARE(Form1->TotalCoins->text(), QStringLiteral("40"));
+    QCOMPARE(game->folder.savefileLines().size(), 15);
 }
 
 QTEST_MAIN(TestSavegame)

@@ -5,6 +5,7 @@
 #include "screens/Unit_Home.h"
 #include "screens/Unit_TapAliens.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -18,7 +19,7 @@ namespace {
 // screen through the coin shop's "GO" to the tapping screen.
 void startVisit(GameSession &session, const QString &coins, const QString &perTap)
 {
-    session.folder.writeSavefileWith({{2, coins}, {11, perTap}, {12, perTap}});
+    session.folder.writeSavefileWith({{Progress::TotalCoins, coins}, {Progress::CoinsPerTap, perTap}, {Progress::TappingPowerLevel, perTap}});
     session.start();
     Form1->Button5Click();
     QTest::mouseClick(Form3->Button3, Qt::LeftButton);
@@ -58,6 +59,18 @@ void tap(const QPoint &where)
     QTest::mouseClick(Form4->windowHandle(), Qt::LeftButton, {}, where);
 }
 
+// A key pressed and let go on the tapping window, as the window system
+// delivers it: to whatever has the keyboard there. Held down, a key repeats;
+// a player's own presses are some time apart.
+void pressKey(Qt::Key key, bool repeated = false)
+{
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    if (!repeated)
+        QTest::qWait(5);
+    QTest::simulateEvent(Form4->windowHandle(), true, key, Qt::NoModifier, text, repeated);
+    QTest::simulateEvent(Form4->windowHandle(), false, key, Qt::NoModifier, text, repeated);
+}
+
 } // namespace
 
 class TestTapping : public QObject
@@ -73,7 +86,12 @@ private slots:
     void rapidClicksLeaveTheEarthAtRest();
     void goKeepsAVisitStillOnScreen_data();
     void goKeepsAVisitStillOnScreen();
+    void failedSavesNeverBankAVisitTwice_data();
+    void failedSavesNeverBankAVisitTwice();
     void helpExplainsTheGame();
+    void keysTapOncePerPress_data();
+    void keysTapOncePerPress();
+    void unmarkedRepeatsTapNoMore();
 };
 
 // Ten clicks at one coin per tap, on the Earth or beside it, show 10; leaving
@@ -106,7 +124,7 @@ void TestTapping::leavingBanksTheVisit()
     QVERIFY(!Form4->isVisible());
     QCOMPARE(Form1->TotalCoins->text(), QStringLiteral("35"));
     QCOMPARE(Form3->TotalCoins->text(), QStringLiteral("35"));
-    QCOMPARE(session.folder.savefileLines().value(1), QStringLiteral("35"));
+    QCOMPARE(session.folder.savedLine(Progress::TotalCoins), QStringLiteral("35"));
 }
 
 // A primary double click is a click and a double click: three times the
@@ -229,6 +247,46 @@ void TestTapping::goKeepsAVisitStillOnScreen()
     QCOMPARE(Form1->TotalCoins->text(), QStringLiteral("4"));
 }
 
+// A way out whose save fails has banked the visit all the same; the next way
+// out, once saves work again, adds nothing more.
+void TestTapping::failedSavesNeverBankAVisitTwice_data()
+{
+    QTest::addColumn<bool>("firstByHomeWindow");
+    QTest::addColumn<bool>("thenByHomeWindow");
+
+    QTest::newRow("close control, then <<") << false << false;
+    QTest::newRow("home window closed twice") << true << true;
+    QTest::newRow("close control, then the home window") << false << true;
+}
+
+void TestTapping::failedSavesNeverBankAVisitTwice()
+{
+    QFETCH(bool, firstByHomeWindow);
+    QFETCH(bool, thenByHomeWindow);
+    GameSession session;
+    startVisit(session, QStringLiteral("10"), QStringLiteral("1"));
+    for (int taps = 0; taps < 3; ++taps)
+        tap(onEarth());
+
+    session.breakSaves();
+    if (firstByHomeWindow)
+        QCOMPARE(session.closeHomeWindow(), int(GameSession::GameWentOn));
+    else
+        QVERIFY(!Form4->close());
+    QCOMPARE(session.dialogs.errors.size(), 1);
+    QVERIFY(Form4->isVisible());
+    QCOMPARE(Form1->TotalCoins->text(), QStringLiteral("13"));
+    QCOMPARE(Form4->Coins->text(), QStringLiteral("0"));
+
+    session.mendSaves();
+    if (thenByHomeWindow)
+        QCOMPARE(session.closeHomeWindow(), 0);
+    else
+        QTest::mouseClick(Form4->Button1, Qt::LeftButton);
+    QCOMPARE(Form1->TotalCoins->text(), QStringLiteral("13"));
+    QCOMPARE(session.folder.savedLine(Progress::TotalCoins), QStringLiteral("13"));
+}
+
 // The help button explains the game and changes nothing.
 void TestTapping::helpExplainsTheGame()
 {
@@ -241,6 +299,67 @@ void TestTapping::helpExplainsTheGame()
 
     QCOMPARE(session.dialogs.messages, QStringList{QStringLiteral("Tap aliens to collect coins.")});
     QCOMPARE(Form4->Coins->text(), QStringLiteral("1"));
+}
+
+// The galaxy has the keyboard whenever the screen opens, also after the
+// header's buttons were clicked: each press of Space, Return or Enter is a
+// tap with its coins and its pulse, and a key held down taps once.
+void TestTapping::keysTapOncePerPress_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+
+    QTest::newRow("Space") << Qt::Key_Space;
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Enter") << Qt::Key_Enter;
+}
+
+void TestTapping::keysTapOncePerPress()
+{
+    QFETCH(Qt::Key, key);
+
+    GameSession session;
+    startVisit(session, QStringLiteral("0"), QStringLiteral("3"));
+    QVERIFY(QTest::qWaitForWindowExposed(Form4));
+    holdTheClock();
+    QTest::mouseClick(Form4->Button2, Qt::LeftButton);
+    QTest::mouseClick(Form4->Button1, Qt::LeftButton);
+    QTest::mouseClick(Form3->Button3, Qt::LeftButton);
+    QCOMPARE(Form4->focusWidget(), Form4->Image3);
+
+    pressKey(key);
+    QCOMPARE(Form4->Coins->text(), QStringLiteral("3"));
+    pressKey(key, true);
+    pressKey(key, true);
+    QCOMPARE(Form4->Coins->text(), QStringLiteral("3"));
+    stepPulses(8);
+    QCOMPARE(Form4->TapImage->size(), QSize(320, 320));
+
+    pressKey(key);
+    QCOMPARE(Form4->Coins->text(), QStringLiteral("6"));
+}
+
+// On X11 a held key repeats as a release and a press at the same moment,
+// which the toolkit does not always mark as repeated: such a press is no tap.
+void TestTapping::unmarkedRepeatsTapNoMore()
+{
+    GameSession session;
+    startVisit(session, QStringLiteral("0"), QStringLiteral("1"));
+    const auto send = [](QEvent::Type type, quint64 moment) {
+        QKeyEvent key(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        key.setTimestamp(moment);
+        QCoreApplication::sendEvent(Form4->Image3, &key);
+    };
+
+    send(QEvent::KeyPress, 1000);
+    send(QEvent::KeyRelease, 1500);
+    send(QEvent::KeyPress, 1500);
+    send(QEvent::KeyRelease, 1540);
+    send(QEvent::KeyPress, 1540);
+    QCOMPARE(Form4->Coins->text(), QStringLiteral("1"));
+
+    send(QEvent::KeyRelease, 1580);
+    send(QEvent::KeyPress, 1700);
+    QCOMPARE(Form4->Coins->text(), QStringLiteral("2"));
 }
 
 QTEST_MAIN(TestTapping)

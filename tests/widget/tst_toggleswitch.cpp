@@ -15,18 +15,19 @@ private slots:
     void screenReadersSeeACheckableButton();
 };
 
-// A click by mouse or by Space flips the switch first, so the handler sees
-// the new state.
+// A click by mouse, Space or Return flips the switch first, so the handler
+// sees the new state.
 void TestToggleSwitch::clickComesAfterTheStateChanged_data()
 {
-    QTest::addColumn<bool>("byKeyboard");
-    QTest::newRow("mouse") << false;
-    QTest::newRow("space") << true;
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("mouse") << Qt::Key_unknown;
+    QTest::newRow("space") << Qt::Key_Space;
+    QTest::newRow("return") << Qt::Key_Return;
 }
 
 void TestToggleSwitch::clickComesAfterTheStateChanged()
 {
-    QFETCH(bool, byKeyboard);
+    QFETCH(Qt::Key, key);
     ToggleSwitch toggle;
     toggle.resize(369, 32);
     toggle.show();
@@ -35,10 +36,10 @@ void TestToggleSwitch::clickComesAfterTheStateChanged()
     connect(&toggle, &ToggleSwitch::clicked, &toggle, [&] { seen.append(toggle.isChecked()); });
 
     for (int i = 0; i < 2; ++i) {
-        if (byKeyboard)
-            QTest::keyClick(&toggle, Qt::Key_Space);
-        else
+        if (key == Qt::Key_unknown)
             QTest::mouseClick(&toggle, Qt::LeftButton);
+        else
+            QTest::keyClick(&toggle, key);
     }
     QCOMPARE(seen, (QList<bool>{true, false}));
 }

@@ -41,6 +41,9 @@ private slots:
     void missingSoundScoresNothing();
     void gameLeavesTheFocusWhereThePlayerPutIt_data();
     void gameLeavesTheFocusWhereThePlayerPutIt();
+    void headerClicksLeaveTheKeysToTheEntry_data();
+    void headerClicksLeaveTheKeysToTheEntry();
+    void entryIsNamedAfterEachDealtString();
 
 private:
     void startGame(const QString &difficulty, bool capitals = false);
@@ -73,6 +76,14 @@ QPushButton *difficultyButton(const QString &difficulty)
     return nullptr;
 }
 
+// Keys typed on the typing window, as the window system delivers them: to
+// whatever has the keyboard there.
+void typeOnTheWindow(const QString &text)
+{
+    for (const QChar letter : text)
+        QTest::keyClick(Form2->windowHandle(), letter.toLatin1());
+}
+
 // What the player leaves behind on the screen after a game has ended.
 bool screenIsReset()
 {
@@ -85,7 +96,7 @@ bool screenIsReset()
 void TestTypingGame::init()
 {
     m_session = std::make_unique<GameSession>();
-    m_session->folder.writeSavefileWith({{2, HomeTotal}});
+    m_session->folder.writeSavefileWith({{Progress::TotalCoins, HomeTotal}});
     m_session->start();
 }
 
@@ -159,7 +170,7 @@ void TestTypingGame::wholeGameBanksItsCoins()
     const QString total = QString::number(HomeTotal.toInt() + earned);
     QCOMPARE(m_session->dialogs.messages, QStringList({StartMessage, earnedMessage(earned)}));
     QCOMPARE(Form1->TotalCoins->text(), total);
-    QCOMPARE(m_session->folder.savefileLines().value(1), total);
+    QCOMPARE(m_session->folder.savedLine(Progress::TotalCoins), total);
     QCOMPARE(Form2->isVisible(), false);
     QCOMPARE(Form2->Timer1->isActive(), false);
     QVERIFY(screenIsReset());
@@ -279,7 +290,7 @@ void TestTypingGame::leavingEarlyBanksNothing()
 // nothing is banked, announced, reset or saved, and the screen stays at 90.
 void TestTypingGame::badHomeTotalKeepsTheEndedGameShown()
 {
-    Form1->TotalCoins->setText(QStringLiteral("lots"));
+    GameProgress->setText(Progress::TotalCoins, QStringLiteral("lots"));
     const QByteArray saved = m_session->folder.savefileBytes();
 
     startGame(QStringLiteral("Easy"));
@@ -355,7 +366,7 @@ void TestTypingGame::anotherDifficultyOnlyRaisesTheScreen()
     const QString dealt = Form2->WordLabel->text();
 
     QTest::mouseClick(Form1->Button3, Qt::LeftButton);
-    QCOMPARE(Form1->Difficulty, QStringLiteral("Hard"));
+    QCOMPARE(Form1->Difficulty, Difficulty::Hard);
     QCOMPARE(m_session->dialogs.messages, QStringList({StartMessage}));
     QCOMPARE(Form2->Time->text(), QStringLiteral("5"));
     QCOMPARE(Form2->WordLabel->text(), dealt);
@@ -418,6 +429,51 @@ void TestTypingGame::gameLeavesTheFocusWhereThePlayerPutIt()
     startGame(QStringLiteral("Easy"));
     QCOMPARE(Form2->isVisible(), true);
     QCOMPARE(Form2->focusWidget(), focused);
+}
+
+// A game started with the mouse takes typed keys at once: the entry is the
+// window's first focus, and clicking the header's buttons ("<<" and a new
+// game, or help) leaves the keyboard in it.
+void TestTypingGame::headerClicksLeaveTheKeysToTheEntry_data()
+{
+    QTest::addColumn<QString>("clicked");
+
+    QTest::newRow("nothing") << "";
+    QTest::newRow("<< and a new game") << "<<";
+    QTest::newRow("help") << "help";
+}
+
+void TestTypingGame::headerClicksLeaveTheKeysToTheEntry()
+{
+    QFETCH(QString, clicked);
+
+    startGame(QStringLiteral("Easy"));
+    if (clicked == u"<<") {
+        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+        startGame(QStringLiteral("Easy"));
+    } else if (clicked == u"help") {
+        QTest::mouseClick(Form2->Button2, Qt::LeftButton);
+    }
+    QCOMPARE(Form2->focusWidget(), Form2->WordEdit);
+
+    typeOnTheWindow(Form2->WordLabel->text());
+    QCOMPARE(coins(), 2 * RewardOf(Difficulty::Easy));
+    QCOMPARE(Form2->WordEdit->text(), QString());
+}
+
+// The entry is named after the string to type, so a screen reader speaks
+// every new string while the player types; between games it says what it is
+// for. (That screen readers hear of each new name is seen end to end.)
+void TestTypingGame::entryIsNamedAfterEachDealtString()
+{
+    QCOMPARE(Form2->WordEdit->accessibleName(), QStringLiteral("Word to type"));
+    startGame(QStringLiteral("Medium"));
+    for (int word = 0; word < 3; ++word) {
+        QCOMPARE(Form2->WordEdit->accessibleName(), Form2->WordLabel->text());
+        typeTheString();
+    }
+    tick(90);
+    QCOMPARE(Form2->WordEdit->accessibleName(), QStringLiteral("Word to type"));
 }
 
 QTEST_MAIN(TestTypingGame)

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
@@ -20,6 +23,8 @@ private slots:
     void pasteStopsAtTheFirstLineBreak_data();
     void pasteStopsAtTheFirstLineBreak();
     void textFromCodeFiresNothingAndStaysOnOneLine();
+    void noControlCharacterGetsIn_data();
+    void noControlCharacterGetsIn();
 };
 
 // Typing events come after text-inserting keys, Backspace or Delete in a field
@@ -86,6 +91,8 @@ void TestTypingLineEdit::pasteStopsAtTheFirstLineBreak_data()
     QTest::newRow("lone cr") << "Lee\rJones" << "AnnLee|";
     QTest::newRow("starts with a break") << "\nJones" << "Ann|";
     QTest::newRow("empty") << "" << "Ann|";
+    QTest::newRow("control characters") << "L\x1A" "e\x7F" "e\x01\t" << "AnnLee|";
+    QTest::newRow("control character before a break") << "L\x1A\nJones" << "AnnL|";
 }
 
 void TestTypingLineEdit::pasteStopsAtTheFirstLineBreak()
@@ -114,6 +121,62 @@ void TestTypingLineEdit::textFromCodeFiresNothingAndStaysOnOneLine()
     field.insert(QStringLiteral("\r\n!"));
     QCOMPARE(typing.count(), 0);
     QCOMPARE(field.text(), QStringLiteral("AnnLee!"));
+}
+
+// Control characters (C0 and DEL) are dropped however they come in, and the
+// cursor stays right after what was inserted.
+void TestTypingLineEdit::noControlCharacterGetsIn_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+
+    const QString all = QStringLiteral("a\x1A" "b\x7F" "c\x01\x1B\t\x1F" "d");
+    for (const char *way : {"typed", "typed at once", "pasted", "inserted", "dropped", "input method"}) {
+        QTest::addRow("%s ctrl-z", way) << way << "a\x1A" "b" << "ab";
+        QTest::addRow("%s every kind", way) << way << all << "abcd";
+    }
+}
+
+void TestTypingLineEdit::noControlCharacterGetsIn()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+
+    TypingLineEdit field;
+    field.resize(200, 40);
+    field.setText(QStringLiteral("Ann"));
+    field.setCursorPosition(0);
+    if (way == "typed") {
+        for (QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    } else if (way == "typed at once") {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, text);
+        QApplication::sendEvent(&field, &press);
+    } else if (way == "pasted") {
+        QApplication::clipboard()->setText(text);
+        if (QApplication::clipboard()->text() != text)
+            QSKIP("this platform has no clipboard");
+        QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+    } else if (way == "inserted") {
+        field.insert(text);
+    } else if (way == "dropped") {
+        QMimeData data;
+        data.setText(text);
+        const QPointF atTheStart(0, field.height() / 2);
+        QDragEnterEvent enter(atTheStart.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&field, &enter);
+        QDropEvent drop(atTheStart, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&field, &drop);
+    } else if (way == "input method") {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(&field, &commit);
+    }
+
+    QCOMPARE(field.text(), kept + QStringLiteral("Ann"));
+    QCOMPARE(field.cursorPosition(), kept.size());
 }
 
 QTEST_MAIN(TestTypingLineEdit)

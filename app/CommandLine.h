@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+
+#include <optional>
+
+class QCoreApplication;
+
+// What the player asks for when starting the game from a shell. --help and
+// --version are answered on standard output before the toolkit starts, so
+// they need no display and touch no file.
+class CommandLine
+{
+public:
+    CommandLine(int &argc, char *argv[]);
+
+    // The exit code of a command line answered without starting the game.
+    std::optional<int> answered() const { return m_answered; }
+
+    // Once the toolkit has taken its own options (-platform, -style...), any
+    // other unknown option ends the program with a usage message.
+    void checkRemaining(const QCoreApplication &app);
+
+    // The folder asked for with --game-folder; empty when none was.
+    QString gameFolder() const;
+
+private:
+    QCommandLineParser m_parser;
+    QCommandLineOption m_gameFolder;
+    std::optional<int> m_answered;
+};
+
+// The program's names and version, for --version, the desktop and the
+// accessibility bus.
+void NameProgram();

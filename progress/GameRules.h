@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <span>
+
+// The game's rules: what each difficulty deals and pays, what aliens and
+// upgrades cost, what the player earns. Plain values, no screens.
+
+enum class Difficulty { None, Easy, Medium, Hard };
+
+struct DifficultyRule
+{
+    Difficulty difficulty;
+    QStringView name;
+    int shorterLength;
+    int longerLength;
+    int reward;
+};
+
+// Easy, Medium and Hard, in the order the home screen offers them.
+std::span<const DifficultyRule> DifficultyRules();
+// The rule of a difficulty; nullptr before the player has picked one.
+const DifficultyRule *RuleOf(Difficulty difficulty);
+// "Words 3 to 4 letters long."
+QString LengthDescription(const DifficultyRule &rule);
+// Coins for each string dealt; nothing before a difficulty is picked.
+int RewardOf(Difficulty difficulty);
+
+// The next string to type: one length draw, then for each letter a case draw
+// (only with capitals on) followed by the letter draw.
+QString RandomLetters(Difficulty difficulty, bool capitals);
+
+// A game starts with this many coins more when capital letters are on.
+inline constexpr int CapitalLettersBonus = 100;
+// Each social page pays this once.
+inline constexpr int SocialBonus = 1000;
+// A double click earns twice the coins per tap on top of its first click.
+inline constexpr int DoubleClickTaps = 2;
+
+// The price of the next tapping power level: twice the present level.
+int UpgradePrice(int level);
+
+enum class AlienKind { Standard, MutantStandard, Giant, MutantGiant };
+
+struct AlienRule
+{
+    AlienKind kind;
+    QStringView name;
+    int price;
+};
+
+// The four kinds, in the order the alien shop shows them.
+std::span<const AlienRule> AlienRules();
+const AlienRule &RuleOf(AlienKind kind);

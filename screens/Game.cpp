@@ -1,0 +1,73 @@
+#include "screens/Game.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Handler.h"
+#include "progress/Progress.h"
+#include "progress/Unit_Savegame.h"
+#include "screens/Unit_GetMoreAliens.h"
+#include "screens/Unit_GetMoreCoins.h"
+#include "screens/Unit_Home.h"
+#include "screens/Unit_TapAliens.h"
+#include "screens/Unit_Typing.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const QString QuitWithoutSaving =
+    QStringLiteral("Your latest progress could not be saved. Quit without saving it?");
+
+// A second request to quit while the first is still saving or asking waits
+// for that one's outcome.
+bool quitting = false;
+
+template <typename T>
+void destroy(T *&object)
+{
+    delete object;
+    object = nullptr;
+}
+
+} // namespace
+
+void StartGame()
+{
+    RemoveLeftoverSaves();
+    GameProgress = new Progress;
+    Form1 = new TForm1;
+    Form1->FormCreate(); // the default save file, where there is none
+    Form1->makeMainWindow();
+    Form2 = new TForm2; // loads "type.wav"
+    Form3 = new TForm3; // loads "buy.wav"
+    Form4 = new TForm4;
+    Form5 = new TForm5; // loads "buy.wav"
+    Form1->Open(); // its show hook loads the save file
+}
+
+void QuitGame()
+{
+    if (quitting)
+        return;
+    quitting = true;
+    const bool saved = RunHandler([] {
+        if (Form4->isVisible())
+            Form4->BankVisit();
+        SaveProgress();
+    });
+    const bool quit = saved || AskQuestion(QuitWithoutSaving);
+    quitting = false;
+    // Ends the event loop without closing the other screens: their own close
+    // hooks must not run after the home window's.
+    if (quit)
+        QCoreApplication::exit(0);
+}
+
+void DestroyScreens()
+{
+    destroy(Form5);
+    destroy(Form4);
+    destroy(Form3);
+    destroy(Form2);
+    destroy(Form1);
+    destroy(GameProgress);
+}

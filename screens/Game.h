@@ -1,0 +1,18 @@
+#pragma once
+
+// The game from its start to its end. One of each runs in a program.
+
+// Creates the player's progress and the five screens in their order and shows
+// the home screen. Throws GameError when a sound is missing or the save file
+// cannot be written or read.
+void StartGame();
+
+// The one way the game ends, whether the player closes the home window, the
+// desktop session ends or the program is told to stop: an open tapping visit
+// is banked, the progress saved, and the event loop told to end. When that
+// save fails, the player is asked whether to quit all the same; "No" leaves
+// every screen as it was.
+void QuitGame();
+
+// Frees the screens and the progress once the event loop has ended.
+void DestroyScreens();

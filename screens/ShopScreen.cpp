@@ -1,0 +1,67 @@
+#include "screens/ShopScreen.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Handler.h"
+#include "platform/SoundPlayer.h"
+#include "progress/Unit_Savegame.h"
+#include "screens/HeaderBar.h"
+#include "screens/ProgressDisplay.h"
+#include "screens/TotalsBar.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString BuySound = QStringLiteral("buy.wav");
+
+} // namespace
+
+ShopScreen::ShopScreen(Placement placement, const QString &title, const QString &helpText, QWidget *parent)
+    : GameWindow(placement, parent)
+    , MediaPlayer1(new SoundPlayer(this))
+    , m_helpText(helpText)
+    , m_layout(new QVBoxLayout(this))
+{
+    setAccessibleName(QStringLiteral("Zephyrand – ") + title);
+    auto *header = new HeaderBar(title, this);
+    Button1 = header->backButton();
+    Button2 = header->helpButton();
+    auto *totals = new TotalsBar(this);
+    TotalCoins = totals->totalCoins();
+    TotalAliens = totals->totalAliens();
+    ShowProgressText(TotalCoins, Progress::TotalCoins);
+    ShowProgressText(TotalAliens, Progress::TotalAliens);
+
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_layout->addWidget(header);
+    m_layout->addWidget(totals);
+
+    MediaPlayer1->setFileName(BuySound);
+    connect(Button1, &QPushButton::clicked, this, Handler(this, &ShopScreen::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, Handler(this, &ShopScreen::Button2Click));
+}
+
+void ShopScreen::Button1Click()
+{
+    Leave();
+    SaveProgress();
+}
+
+void ShopScreen::Button2Click()
+{
+    ShowMessage(m_helpText);
+}
+
+void ShopScreen::PlayBuySound()
+{
+    MediaPlayer1->setFileName(BuySound);
+    MediaPlayer1->play();
+}
+
+void ShopScreen::FormClose()
+{
+    SaveProgress();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/GameWindow.h"
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+class SoundPlayer;
+
+// What both shops share: the header with "<<" and the help button, the
+// player's totals under it, the buy sound, and a save whenever the player
+// leaves the shop or closes its window.
+class ShopScreen : public GameWindow
+{
+    Q_OBJECT
+
+public:
+    QPushButton *Button1;
+    QPushButton *Button2;
+    QLabel *TotalCoins;
+    QLabel *TotalAliens;
+    SoundPlayer *MediaPlayer1;
+
+    void Button1Click();
+    void Button2Click();
+
+protected:
+    ShopScreen(Placement placement, const QString &title, const QString &helpText, QWidget *parent);
+
+    // The shop's page, under the header and the totals.
+    QVBoxLayout *pageLayout() const { return m_layout; }
+    // Throws "File not found" when the sound has gone, before anything is bought.
+    void PlayBuySound();
+
+    void FormClose() override;
+
+private:
+    QString m_helpText;
+    QVBoxLayout *m_layout;
+};

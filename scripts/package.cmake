@@ -1,0 +1,28 @@
+# The Debian package of the game: `cpack -G DEB` in the build folder makes
+# zephyrand_<version>_<arch>.deb from what `cmake --install` installs.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zephyrand)
+set(CPACK_PACKAGE_VERSION ${ZEPHYRAND_RELEASE})
+set(CPACK_PACKAGE_VENDOR Quenmarrow)
+set(CPACK_PACKAGE_CONTACT "Quenmarrow <zephyrand@quenmarrow.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "typing game: type against the clock, earn coins, collect aliens")
+set(CPACK_PACKAGE_DESCRIPTION "Pick a difficulty and type the random letter strings shown for 90 seconds:
+every string dealt earns coins. Spend them on aliens, or on tapping power in
+the coin shop, where clicking the Earth earns more coins.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quenmarrow.example/zephyrand")
+# The libraries the program and its sound module link, Qt 6 Widgets, Svg and
+# Network and the sound server's client, with the X11 and SVG pieces they
+# bring, come from dpkg-shlibdeps.
+# The fonts the screens are laid out for are loaded only as the game runs;
+# themed mouse pointers too, when the library for them is there.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libxcursor1")
+
+include(CPack)

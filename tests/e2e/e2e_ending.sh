@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Every way the real game ends counts each coin exactly once: the home window
+# closed with another screen open, or the program told to stop. The save file
+# is read after the game has ended.
+source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/player.sh"
+start_x
+start_accessibility
+with_sounds
+
+# Starts the game afresh from a save file with that many coins.
+restart_with_coins() {
+    with_coins "$1"
+    start_game
+    wait_for_screen_count 1
+    HOME_WINDOW=$(screen_window)
+}
+
+# Each row: what is open when the game ends, then how it ends.
+with_tapping_visit() {
+    open_coin_shop
+    go_tapping
+    tap_earth 3 1
+}
+
+with_alien_bought() {
+    open_alien_shop
+    buy_alien "Standard Alien"
+}
+
+with_typing_game() {
+    start_typing_game Easy
+    type_into_entry "$(text_once_shown "Typing Easy" "about:Word to type")"
+    expect_shown "Typing Easy" "after:Coins:" 4
+}
+
+with_nothing_open() {
+    :
+}
+
+by_closing_home() {
+    quit_game
+}
+
+by_sigterm() {
+    kill -TERM "$GAME_PID"
+    expect_exit 0 "SIGTERM did not end the game cleanly"
+}
+
+#   open              ending          coins  aliens  standard aliens
+rows=(
+    "with_nothing_open  by_closing_home 500  0  0 owned"
+    "with_tapping_visit by_closing_home 503  0  0 owned"
+    "with_alien_bought  by_closing_home 400  1  1 owned"
+    "with_typing_game   by_closing_home 500  0  0 owned"
+    "with_tapping_visit by_sigterm      503  0  0 owned"
+    "with_alien_bought  by_sigterm      400  1  1 owned"
+)
+for row in "${rows[@]}"; do
+    read -r open ending coins aliens owned <<<"$row"
+    restart_with_coins 500
+    "$open"
+    $ending
+    [ "$(savefile_line 2)" = "$coins" ] || fail "$open, $ending: the file has $(savefile_line 2) coins, expected $coins"
+    [ "$(savefile_line 3)" = "$aliens" ] || fail "$open, $ending: the file has $(savefile_line 3) aliens, expected $aliens"
+    [ "$(savefile_line 5)" = "$owned" ] || fail "$open, $ending: the file has \"$(savefile_line 5)\", expected \"$owned\""
+    [ "$(wc -l <"$FOLDER/Savefile.txt")" -eq 15 ] || fail "$open, $ending: the file does not have fifteen lines"
+    pass "$open, $ending: every coin counted once"
+done

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Logging out of the desktop ends the real game in its one way: an open
+# tapping visit is counted once, the progress saved, exit code 0, whether or
+# not the session manager goes on to tell the game to end. The session
+# manager's first save, which every new client is asked for, does not end it;
+# nor does its die while the player is being told that the save failed.
+source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/player.sh"
+SESSION_MANAGER_PROGRAM=${2:?usage: $0 path/to/Zephyrand path/to/session_manager}
+start_x
+start_accessibility
+with_sounds
+
+session_says() {
+    grep -qx "$1" "$WORK/session.log"
+}
+
+# Starts a session manager and the game as its client.
+start_session() {
+    # The last session's log must not pass for this one's.
+    rm -f "$WORK/session.log"
+    "$SESSION_MANAGER_PROGRAM" "$@" >"$WORK/session.log" 2>&1 &
+    manager=$!
+    PIDS+=("$manager")
+    eventually grep -q '^SESSION_MANAGER=' "$WORK/session.log" || fail "the session manager did not start"
+    SESSION_MANAGER=$(sed -n 's/^SESSION_MANAGER=//p' "$WORK/session.log")
+    export SESSION_MANAGER
+    start_game
+    unset SESSION_MANAGER
+    wait_for_screen_count 1
+    HOME_WINDOW=$(screen_window)
+    eventually session_says registered || fail "the game did not join the session"
+}
+
+for how in "" --die; do
+    what="a logout"
+    [ -z "$how" ] || what="a logout and the die that follows it"
+    with_coins 500
+    cp "$FOLDER/Savefile.txt" "$WORK/Savefile.before"
+    names=$(ls -A "$FOLDER")
+    start_session $how
+    sleep 0.5
+    game_running || fail "the session's first save ended the game"
+    open_coin_shop
+    go_tapping
+    tap_earth 3 1
+
+    kill -USR1 "$manager"
+    expect_exit 0 "$what did not end the game cleanly"
+    session_says saved || fail "the game ended without answering the logout"
+    [ "$(savefile_line 2)" = 503 ] || fail "$what: the file has $(savefile_line 2) coins, expected 503"
+    cmp -s <(sed 2d "$FOLDER/Savefile.txt") <(sed 2d "$WORK/Savefile.before") ||
+        fail "$what changed more of Savefile.txt than the coins"
+    [ "$(ls -A "$FOLDER")" = "$names" ] || fail "$what left something in the game folder"
+    wait "$manager" || fail "the session manager did not see the game go"
+    pass "$what with the tapping screen open counts the visit once and ends with exit code 0"
+done
+
+# A logout whose save fails, and the session manager's die while the player
+# reads the error: the die closes nothing behind the player's back. The error
+# box waits for the player, then the question; "No" keeps every screen as it
+# was, and a later close saves the visit once.
+with_coins 500
+start_session
+open_coin_shop
+go_tapping
+tap_earth 3 1
+rm "$FOLDER/Savefile.txt"
+mkdir "$FOLDER/Savefile.txt"
+kill -USR1 "$manager"
+error_box=$(wait_for_box Error)
+kill -USR2 "$manager"
+eventually session_says die || fail "the session manager did not get to its die"
+sleep 0.5
+[ -n "$(windows_named Error)" ] || fail "the die dismissed the error box"
+press_ok "$error_box"
+press_ok "$(wait_for_box Zephyrand)"
+sleep 0.5
+game_running || fail "the game ended although the player said No"
+shows_screens 3 || fail "the die closed a screen: $(screen_window | wc -l) left of 3"
+rmdir "$FOLDER/Savefile.txt"
+quit_game
+[ "$(savefile_line 2)" = 503 ] || fail "the file has $(savefile_line 2) coins after the failed logout, expected 503"
+wait "$manager" || fail "the session manager did not see the game go"
+pass "a die while a failed logout's error box is open closes nothing; the visit is counted once"
