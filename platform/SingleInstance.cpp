@@ -5,12 +5,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QThread>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -41,18 +46,31 @@ QString socketFolder()
     return QDir::tempPath();
 }
 
+// The socket's address; false when the path is too long for one.
+bool socketAddress(const QString &path, sockaddr_un &address)
+{
+    const QByteArray name = QFile::encodeName(path);
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (size_t(name.size()) >= sizeof(address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    return true;
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(QObject *parent)
     : QObject(parent)
 {
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::answerLaunch);
 }
 
 SingleInstance::~SingleInstance()
 {
-    m_server.close();
+    if (m_listener >= 0) {
+        ::close(m_listener);
+        ::unlink(QFile::encodeName(m_serverName).constData());
+    }
     if (m_folderHandle >= 0)
         ::close(m_folderHandle);
 }
@@ -101,16 +119,23 @@ SingleInstance::Claim SingleInstance::lockFolder(const QString &gameFolder)
     return heldElsewhere ? Claim::HeldElsewhere : Claim::Unguarded;
 }
 
+// Connecting is the whole request. The running copy hangs up once it has
+// taken it, which this launch waits for (a while at most) before it ends.
 bool SingleInstance::askRunningCopyToComeForward() const
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_serverName);
-    if (!socket.waitForConnected(PatienceMs))
+    sockaddr_un address;
+    if (!socketAddress(m_serverName, address))
         return false;
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(PatienceMs);
-    return true;
+    const int launch = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (launch < 0)
+        return false;
+    const bool reached = ::connect(launch, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    if (reached) {
+        pollfd hangUp = {launch, POLLIN, 0};
+        ::poll(&hangUp, 1, PatienceMs);
+    }
+    ::close(launch);
+    return reached;
 }
 
 bool SingleInstance::askRunningCopyPatiently() const
@@ -124,19 +149,37 @@ bool SingleInstance::askRunningCopyPatiently() const
     return true;
 }
 
-// Any socket of that name left now is a leftover of a killed copy.
+// Any socket of that name left now is a leftover of a killed copy. Only this
+// user may connect (and, where the desktop gives one, the runtime folder is
+// the user's own too).
 void SingleInstance::listen()
 {
-    QLocalServer::removeServer(m_serverName);
-    m_server.listen(m_serverName);
+    sockaddr_un address;
+    if (!socketAddress(m_serverName, address))
+        return;
+    const QByteArray path = QFile::encodeName(m_serverName);
+    ::unlink(path.constData());
+    m_listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (m_listener < 0)
+        return;
+    const bool bound = ::bind(m_listener, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    if (!bound || ::chmod(path.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(m_listener, SOMAXCONN) != 0) {
+        if (bound)
+            ::unlink(path.constData());
+        ::close(m_listener);
+        m_listener = -1;
+        return;
+    }
+    m_launches = new QSocketNotifier(m_listener, QSocketNotifier::Read, this);
+    connect(m_launches, &QSocketNotifier::activated, this, &SingleInstance::answerLaunches);
 }
 
 // Every launch that reaches this copy asks for it.
-void SingleInstance::answerLaunch()
+void SingleInstance::answerLaunches()
 {
-    while (QLocalSocket *launch = m_server.nextPendingConnection()) {
-        launch->disconnectFromServer();
-        launch->deleteLater();
+    int launch;
+    while ((launch = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0) {
+        ::close(launch);
         emit activationRequested();
     }
 }

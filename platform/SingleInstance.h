@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QObject>
+
+class QSocketNotifier;
 
 // Keeps one running game per game folder. The first launch in a folder locks
 // the folder itself, adding nothing to it, and listens for later launches; the
@@ -34,9 +35,12 @@ private:
     bool askRunningCopyToComeForward() const;
     bool askRunningCopyPatiently() const;
     void listen();
-    void answerLaunch();
+    void answerLaunches();
 
     QString m_serverName;
     int m_folderHandle = -1;
-    QLocalServer m_server;
+    // A plain local socket: the toolkit's network module would bring a dozen
+    // libraries to the start of the game for this one small job.
+    int m_listener = -1;
+    QSocketNotifier *m_launches = nullptr;
 };

@@ -16,8 +16,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quenmarrow.example/zephyrand")
-# The libraries the program and its sound module link, Qt 6 Widgets, Svg and
-# Network and the sound server's client, with the X11 and SVG pieces they
+# The libraries the program and its sound module link, Qt 6 Widgets and Svg
+# and the sound server's client, with the X11 and SVG pieces they
 # bring, come from dpkg-shlibdeps.
 # The fonts the screens are laid out for are loaded only as the game runs;
 # themed mouse pointers too, when the library for them is there.

@@ -133,7 +133,7 @@ void TestSingleInstance::unreachableRunningCopyStillKeepsTheFolder()
     running.start(QCoreApplication::applicationFilePath(), {QStringLiteral("hold"), game.path()});
     QVERIFY(running.waitForReadyRead(10000));
     QCOMPARE(running.readLine().trimmed(), QByteArray("holding"));
-    QVERIFY(QLocalServer::removeServer(SingleInstance::serverNameFor(game.path())));
+    QVERIFY(QFile::remove(SingleInstance::serverNameFor(game.path())));
 
     QCOMPARE(launch(game.path()), SecondCopyExit);
     running.kill();
