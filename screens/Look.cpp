@@ -5,45 +5,6 @@
 #include <QPalette>
 #include <QWidget>
 
-#include <fontconfig/fontconfig.h>
-
-namespace {
-
-// The look-alike faces come as OpenType and as Type 1 files of the same
-// faces, and Qt would take whichever it meets first. The OpenType files are
-// quicker to open and lighter to keep; this leaves the game only those.
-const char OpenTypeLookAlikes[] = R"(<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <selectfont>
-    <rejectfont>
-      <pattern>
-        <patelt name="family"><string>Nimbus Sans</string></patelt>
-        <patelt name="fontformat"><string>Type 1</string></patelt>
-      </pattern>
-      <pattern>
-        <patelt name="family"><string>P052</string></patelt>
-        <patelt name="fontformat"><string>Type 1</string></patelt>
-      </pattern>
-    </rejectfont>
-  </selectfont>
-</fontconfig>
-)";
-
-// Must run before the first text is measured: Qt reads the fonts once.
-void PreferOpenTypeLookAlikes()
-{
-    FcConfig *config = FcInitLoadConfig();
-    if (!config)
-        return;
-    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(OpenTypeLookAlikes), FcTrue)
-        && FcConfigBuildFonts(config))
-        FcConfigSetCurrent(config);
-    FcConfigDestroy(config);
-}
-
-} // namespace
-
 namespace Look {
 
 void SetFont(QWidget *widget, int size, int style)
@@ -76,7 +37,6 @@ void SetDesktopLook(QWidget *widget)
 
 void InstallGameFonts()
 {
-    PreferOpenTypeLookAlikes();
     QFont::insertSubstitutions(QString::fromLatin1(GameFontFamily),
                                {QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
                                 QStringLiteral("Arial"), QStringLiteral("Helvetica")});
