@@ -57,7 +57,7 @@ void BenchTyping::keystrokeHandler()
 
     GameSession game;
     game.start();
-    Form1->DifficultyButtonOnClickExecute(Form1->Button3);
+    Form1->DifficultyButtonOnClickExecute(Difficulty::Hard);
     QVERIFY(Form2->isVisible());
     Form2->WordEdit->setText(QStringLiteral("?"));
     // The sounds get ready while the start message is up.

@@ -44,7 +44,7 @@ while [ $# -gt 0 ]; do
     esac
 done
 [ -n "$build" ] || usage
-game=${game:-$build/app/Zephyrand}
+game=${game:-$build/app/zephyrand}
 bench=$build/bench
 for tool in "$game" "$bench/bare_window" "$bench/launch_probe" "$bench/screen_places" \
     "$bench/bench_tapping" "$bench/bench_typing"; do
