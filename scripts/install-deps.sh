@@ -13,6 +13,8 @@ packages=(
     libx11-dev libxdamage-dev
     # testing in a real X server, with a session manager of the tests' own for logging out
     xvfb xdotool openbox wmctrl x11-utils libsm-dev libice-dev
+    # a sound server of the tests' own, to hear the game's sounds reach it
+    pulseaudio pulseaudio-utils
     # reading the screens in those tests as a screen reader does
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     # packaging, and checking what is installed as a desktop would

@@ -77,6 +77,15 @@ start_accessibility() {
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
+# A sound server private to this test (after start_accessibility, which makes
+# the runtime folder it listens in), playing into a sink that goes nowhere.
+start_sound_server() {
+    pulseaudio --daemonize=no --exit-idle-time=-1 --no-cpu-limit -n \
+        --load=module-null-sink --load=module-native-protocol-unix >"$WORK/sound-server.log" 2>&1 &
+    PIDS+=($!)
+    eventually pactl info || { cat "$WORK/sound-server.log" >&2; fail "the sound server did not start"; }
+}
+
 bus_has() {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.NameHasOwner "string:$1" | grep -q 'boolean true'

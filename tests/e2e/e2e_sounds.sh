@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The game's sounds reaching a real sound server: a PulseAudio server of the
+# test's own, playing into a sink that goes nowhere. The game hands each sound
+# file to the server once and starts it there by name for every keystroke and
+# purchase; what it left in the server goes when it ends, or, when it was
+# killed, at the next start.
+source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/player.sh"
+
+# The sounds one game keeps in the server, by their names.
+samples_of() {
+    pactl list short samples | awk -v game="zephyrand-$1-" 'index($2, game) == 1 { print $2 }'
+}
+sample_count_is() {
+    [ "$(samples_of "$1" | wc -l)" -eq "$2" ]
+}
+# Each sound started in the server is a new sink input there.
+sounds_started() {
+    grep -c "'new' on sink-input" "$WORK/events" || true
+}
+more_sounds_than() {
+    [ "$(sounds_started)" -gt "$1" ]
+}
+
+start_x
+start_accessibility
+start_sound_server
+pactl subscribe >"$WORK/events" 2>&1 &
+PIDS+=($!)
+with_sounds
+with_coins 500
+start_game
+wait_for_screen_count 1
+HOME_WINDOW=$(screen_window)
+first_game=$GAME_PID
+
+# The home screen plays nothing and keeps nothing in the server.
+sleep 1
+sample_count_is "$first_game" 0 || fail "the home screen loaded sounds: $(samples_of "$first_game")"
+start_typing_game Easy
+# "type.wav" is ready in the server before the first key.
+eventually sample_count_is "$first_game" 1 || fail "the typing screen's sound was not loaded: $(samples_of "$first_game")"
+before=$(sounds_started)
+type_into_entry a
+eventually more_sounds_than "$before" || fail "a keystroke started no sound"
+# The sound kept is the file's: 16-bit mono at 22050 Hz, as type.wav is.
+pactl list samples | grep -q 'Sample Specification: s16le 1ch 22050Hz' ||
+    fail "the server holds no sound of type.wav's format"
+pass "a keystroke plays its sound through the sound server, loaded before the first key"
+
+# Killed outright, the game cannot take its sounds back; the next game does,
+# as soon as it first wants a sound.
+kill -9 "$first_game"
+wait "$first_game" 2>/dev/null || true
+sample_count_is "$first_game" 1 || fail "a killed game's sound was not where it left it"
+start_game
+wait_for_screen_count 1
+HOME_WINDOW=$(screen_window)
+open_alien_shop
+eventually sample_count_is "$first_game" 0 || fail "the killed game's sounds were left in the server"
+eventually sample_count_is "$GAME_PID" 1 || fail "the alien shop's sound was not loaded: $(samples_of "$GAME_PID")"
+pass "the sounds a killed game left in the server go at the next start"
+
+before=$(sounds_started)
+buy_alien "Standard Alien"
+eventually more_sounds_than "$before" || fail "buying an alien started no sound"
+pass "a purchase plays its sound through the sound server"
+
+leave "Get More Aliens"
+quit_game
+sample_count_is "$GAME_PID" 0 || fail "the game left its sounds in the server: $(samples_of "$GAME_PID")"
+pass "a game that ends takes its sounds out of the server"
