@@ -5,6 +5,7 @@
 #include "platform/Picture.h"
 #include "platform/ToggleSwitch.h"
 #include "platform/TypingLineEdit.h"
+#include "platform/WhenFirstShown.h"
 #include "progress/Unit_Savegame.h"
 #include "screens/Game.h"
 #include "screens/Look.h"
@@ -221,7 +222,7 @@ QWidget *TForm1::createAboutTab()
     // A narrower margin than the toolkit's own lets the note's last line show
     // whole, without a scroll bar.
     memo->document()->setDocumentMargin(2);
-    FitNote(memo);
+    WhenFirstShown(memo, [memo] { FitNote(memo); });
     return page;
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// Runs the action once, when the widget is first about to be shown (before
+// it is painted): work that only a shown widget needs waits for it, and the
+// start of the game does not.
+void WhenFirstShown(QWidget *widget, std::function<void()> action);
