@@ -25,6 +25,16 @@ void BringHomeWindowForward()
     Form1->activateWindow();
 }
 
+// The icon the window manager shows for the game's windows, drawn at its
+// sizes as the game was built.
+QIcon WindowIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/window-icon/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -36,7 +46,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     commandLine.checkRemaining(app);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app_icon.svg")));
+    QApplication::setWindowIcon(WindowIcon());
     Look::InstallGameFonts();
     Randomize();
 
