@@ -12,6 +12,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 
 namespace {
 
@@ -30,8 +33,14 @@ void BringHomeWindowForward()
 QIcon WindowIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/window-icon/%1.png").arg(size), QSize(size, size));
+    for (const int size : {16, 32, 48, 64}) {
+        const QByteArray pixels = QResource(QStringLiteral(":/window-icon/%1.argb").arg(size)).uncompressedData();
+        if (pixels.size() != size * size * 4)
+            continue;
+        const QImage drawn(reinterpret_cast<const uchar *>(pixels.constData()), size, size,
+                           QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(drawn.copy()));
+    }
     return icon;
 }
 

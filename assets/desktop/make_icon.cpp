@@ -1,8 +1,12 @@
-// Draws the game's SVG icon as a square PNG of one size, for the desktop's
-// icon theme. Run by the build: make_icon <icon.svg> <size> <icon.png>
+// Draws the game's SVG icon as a square picture of one size. Run by the build:
+// make_icon <icon.svg> <size> <icon.png> for the desktop's icon theme, or
+// make_icon <icon.svg> <size> <icon.argb> for the game's windows: the bare
+// pixels (premultiplied ARGB, 32 bits each in this machine's order), which the
+// game shows without a decoder.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QFile>
 #include <QSvgRenderer>
 
 #include <cstdio>
@@ -29,7 +33,17 @@ int main(int argc, char *argv[])
     QPainter painter(&icon);
     picture.render(&painter);
     painter.end();
-    if (!icon.save(arguments.at(3), "PNG")) {
+    const QString output = arguments.at(3);
+    bool written = false;
+    if (output.endsWith(QLatin1String(".argb"))) {
+        QFile pixels(output);
+        written = pixels.open(QIODevice::WriteOnly)
+                  && pixels.write(reinterpret_cast<const char *>(icon.constBits()), icon.sizeInBytes())
+                         == icon.sizeInBytes();
+    } else {
+        written = icon.save(output, "PNG");
+    }
+    if (!written) {
         std::fprintf(stderr, "make_icon: cannot write %s\n", qPrintable(arguments.at(3)));
         return 1;
     }
