@@ -74,11 +74,12 @@ window_class=$(xprop -id "$(screen_window)" WM_CLASS | sed 's/.*, "\(.*\)"$/\1/'
 grep -qx "StartupWMClass=$window_class" "$SHARE/applications/$ID.desktop" ||
     fail "the window's class \"$window_class\" is not the desktop entry's"
 # Its windows carry the game's icon in the sizes window managers ask for.
-xprop -id "$(screen_window)" _NET_WM_ICON >"$WORK/icon"
+LC_ALL=C.UTF-8 xprop -id "$(screen_window)" _NET_WM_ICON >"$WORK/icon"
 icons=$(grep -o 'Icon ([0-9]* x [0-9]*)' "$WORK/icon" | tr '\n' ' ')
 [ "$icons" = "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) " ] ||
     fail "the window's icons are: $icons"
-# xprop draws them in shades: a blank or garbled icon has no solid parts.
+# xprop draws them in shades (in a UTF-8 locale): a blank or garbled icon has
+# no solid parts.
 grep -q '▓' "$WORK/icon" || fail "the window's icon shows nothing"
 close_window "$(screen_window)"
 expect_exit 0 "closing the home screen did not end the installed game cleanly"
