@@ -1,5 +1,7 @@
 #include "platform/Picture.h"
 
+#include "platform/Drawing.h"
+
 #include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
@@ -24,18 +26,6 @@ QHash<QString, Rendering> &renderings()
 {
     static QHash<QString, Rendering> inUse;
     return inUse;
-}
-
-// The drawings read, by resource, while a picture shows them.
-std::shared_ptr<QSvgRenderer> drawingOf(const QString &resource)
-{
-    static QHash<QString, std::weak_ptr<QSvgRenderer>> read;
-    std::shared_ptr<QSvgRenderer> drawing = read.value(resource).lock();
-    if (!drawing) {
-        drawing = std::make_shared<QSvgRenderer>(resource);
-        read.insert(resource, drawing);
-    }
-    return drawing;
 }
 
 } // namespace
@@ -64,7 +54,7 @@ void Picture::paintEvent(QPaintEvent *event)
         // page's drawing read and kept would hold 200 KB.
         releaseRendering();
         painter.setClipRegion(event->region());
-        drawingOf(m_resource)->render(&painter, rect());
+        DrawingOf(m_resource)->render(&painter, rect());
         return;
     }
     if (m_rendered.isNull())
@@ -129,7 +119,7 @@ void Picture::renderAtPresentSize()
         rendering.pixmap = QPixmap(pixels);
         rendering.pixmap.fill(Qt::transparent);
         QPainter canvas(&rendering.pixmap);
-        drawingOf(m_resource)->render(&canvas);
+        DrawingOf(m_resource)->render(&canvas);
         canvas.end();
         rendering.pixmap.setDevicePixelRatio(devicePixelRatio());
     }

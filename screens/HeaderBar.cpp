@@ -1,10 +1,10 @@
 #include "screens/HeaderBar.h"
 
+#include "platform/DrawnIcon.h"
 #include "platform/GameButton.h"
 #include "screens/Look.h"
 
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
@@ -37,7 +37,7 @@ HeaderBar::HeaderBar(QWidget *middle, QWidget *parent)
     Look::SetFont(m_back, 26, Look::Bold);
     m_back->setAccessibleName(QStringLiteral("Back"));
     m_help->setFixedSize(Height, Height);
-    m_help->setIcon(QIcon(QStringLiteral(":/pictures/info_icon.svg")));
+    m_help->setIcon(DrawnIcon::of(QStringLiteral(":/pictures/info_icon.svg")));
     m_help->setIconSize({45, 45});
     m_help->setAccessibleName(QStringLiteral("Help"));
     // A click on either leaves the keyboard where the player had it (in the
