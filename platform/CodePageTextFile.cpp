@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -137,6 +137,18 @@ void syncFolderOf(const QString &path)
         fileError(CannotWrite, path, qt_error_string(error));
 }
 
+// The safe write's temporary files are named after the file with a dot and
+// six letters.
+bool isTemporaryName(const QString &name, const QString &savedName)
+{
+    const qsizetype suffix = savedName.size() + 1;
+    if (name.size() != suffix + 6 || !name.startsWith(savedName) || name.at(savedName.size()) != u'.')
+        return false;
+    return std::all_of(name.cbegin() + suffix, name.cend(), [](QChar letter) {
+        return (letter >= u'a' && letter <= u'z') || (letter >= u'A' && letter <= u'Z');
+    });
+}
+
 } // namespace
 
 namespace CodePageTextFile {
@@ -218,13 +230,11 @@ QStringList ReadLines(const QString &path)
 int RemoveLeftovers(const QString &path)
 {
     const QFileInfo file(path);
-    const QRegularExpression temporaryName(
-        QStringLiteral("^%1\\.[A-Za-z]{6}$").arg(QRegularExpression::escape(file.fileName())));
     int removed = 0;
     const QFileInfoList entries =
         file.absoluteDir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
-        if (temporaryName.match(entry.fileName()).hasMatch() && !entry.isSymLink() && entry.isFile()
+        if (isTemporaryName(entry.fileName(), file.fileName()) && !entry.isSymLink() && entry.isFile()
             && QFile::remove(entry.absoluteFilePath()))
             ++removed;
     }
