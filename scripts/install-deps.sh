@@ -7,7 +7,7 @@ packages=(
     # building
     build-essential cmake pkgconf
     qt6-base-dev qt6-svg-dev libgl-dev libpulse-dev
-    # running: the sound server's client, the SVG image plugin and the typing font
+    # running: the sound server's client, the SVG library and the typing font
     libpulse0 libqt6svg6 fonts-urw-base35 fonts-dejavu-core
     # measuring start-up from outside the game (bench/launch_probe)
     libx11-dev libxdamage-dev

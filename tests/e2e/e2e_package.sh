@@ -74,7 +74,6 @@ mapfile -t loaded < <(awk '$6 ~ /\.so(\.|$)|^\/usr\/share\/fonts\// { print $6 }
     grep -v "^$WORK/" | sort -u)
 printf '%s\n' "${loaded[@]}" | grep -q '/libpulse\.so' || fail "the game had not loaded the sound server's client"
 printf '%s\n' "${loaded[@]}" | grep -q '/platforms/libqxcb\.so' || fail "the game had not loaded the X11 plugin"
-printf '%s\n' "${loaded[@]}" | grep -q '/imageformats/libqsvg\.so' || fail "the game had not loaded the SVG plugin"
 
 # What apt brings with the package: what it depends on and recommends, with
 # everything those depend on in turn.
