@@ -4,9 +4,11 @@
 
 #include <QBackingStore>
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -19,6 +21,8 @@ GameWindow *theScreenInFront = nullptr;
 // it only once a window is on the screen, so the very first window is placed
 // as if it had none and placed again as soon as it shows.
 QMargins knownFrameMargins;
+// How long after a screen opens the one it covers has done painting.
+constexpr int CoveredSettlingMs = 500;
 
 } // namespace
 
@@ -74,6 +78,7 @@ void GameWindow::Open()
     show();
     raise();
     activateWindow();
+    giveBackImagesOfCoveredScreens();
     FormShow();
 }
 
@@ -102,13 +107,47 @@ void GameWindow::hideEvent(QHideEvent *event)
     if (theScreenInFront == this)
         theScreenInFront = nullptr;
     QWidget::hideEvent(event);
-    // A screen put away keeps no image of itself, a whole window's worth of
-    // memory; it is painted afresh when it is shown again. A minimized one
-    // keeps it, for the desktop may ask for it back at any time.
-    if (!isVisible()) {
-        if (QBackingStore *image = backingStore())
-            image->resize(QSize(1, 1));
+    // A minimized screen keeps its image: the desktop may ask for it back at
+    // any time.
+    if (!isVisible())
+        giveBackImage();
+}
+
+// The screens under a newly opened one give back their images. The one that
+// had the keyboard paints itself once more as it loses it, so it gives its
+// image back a moment later, if it is still hidden under this one.
+void GameWindow::giveBackImagesOfCoveredScreens()
+{
+    const QPointer<GameWindow> front(this);
+    const auto coveredByFront = [front](const GameWindow *screen) {
+        return front && front->isVisible() && screen != front && screen->isVisible() && !screen->isMinimized()
+               && front->geometry().contains(screen->geometry());
+    };
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *screen = qobject_cast<GameWindow *>(window);
+        if (!screen || !coveredByFront(screen))
+            continue;
+        if (!screen->isActiveWindow()) {
+            screen->giveBackImage();
+            continue;
+        }
+        QTimer::singleShot(CoveredSettlingMs, screen, [screen, coveredByFront] {
+            if (coveredByFront(screen) && !screen->isActiveWindow())
+                screen->giveBackImage();
+        });
     }
+}
+
+// A screen keeps no image of itself, a whole window's worth of memory, while
+// nothing of it shows: put away, or covered by the screen opened over it. It
+// is painted afresh when it shows again.
+void GameWindow::giveBackImage()
+{
+    QBackingStore *image = backingStore();
+    if (!image || image->size() == QSize(1, 1))
+        return;
+    image->resize(QSize(1, 1));
+    m_imageGivenBack = true;
 }
 
 void GameWindow::placeForFirstShowing()
@@ -146,8 +185,16 @@ void GameWindow::placeWithin(QMargins frameMargins)
 bool GameWindow::eventFilter(QObject *watched, QEvent *event)
 {
     QWindow *window = windowHandle();
-    if (watched == window && event->type() == QEvent::Expose && window->isExposed()) {
-        window->removeEventFilter(this);
+    if (watched != window || event->type() != QEvent::Expose || !window->isExposed())
+        return QWidget::eventFilter(watched, event);
+    // Uncovered, a screen without its image paints itself whole again before
+    // the toolkit shows what it holds of it.
+    if (m_imageGivenBack) {
+        m_imageGivenBack = false;
+        update();
+    }
+    if (!m_frameSeen) {
+        m_frameSeen = true;
         QMargins frame = window->frameMargins();
         // A scaled window sees its frame rounded to whole logical pixels,
         // perhaps down: allow a pixel more on each side.

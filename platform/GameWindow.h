@@ -51,7 +51,12 @@ protected:
 private:
     void placeForFirstShowing();
     void placeWithin(QMargins frameMargins);
+    void giveBackImagesOfCoveredScreens();
+    void giveBackImage();
 
     Placement m_placement;
     bool m_placed = false;
+    // The desktop has told the frame around the window.
+    bool m_frameSeen = false;
+    bool m_imageGivenBack = false;
 };

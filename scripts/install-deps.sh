@@ -12,7 +12,7 @@ packages=(
     # measuring start-up from outside the game (bench/launch_probe)
     libx11-dev libxdamage-dev
     # testing in a real X server, with a session manager of the tests' own for logging out
-    xvfb xdotool openbox wmctrl x11-utils libsm-dev libice-dev
+    xvfb xdotool openbox wmctrl x11-utils x11-apps libsm-dev libice-dev
     # a sound server of the tests' own, to hear the game's sounds reach it
     pulseaudio pulseaudio-utils
     # reading the screens in those tests as a screen reader does
