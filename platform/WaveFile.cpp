@@ -1,6 +1,7 @@
 #include "platform/WaveFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 namespace {
@@ -44,10 +45,16 @@ WaveFile::Encoding encodingOf(quint16 format, quint16 bitsPerSample)
 
 WaveFile WaveFile::read(const QString &path)
 {
+    // The player may put anything in the sound's place: only a regular file
+    // of sensible size is read (a link to /dev/zero would never end, a pipe
+    // would keep the thread of sounds waiting).
+    const QFileInfo place(path);
+    if (!place.isFile() || place.size() > LargestFile)
+        return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return parse(file.readAll());
+    return parse(file.read(LargestFile));
 }
 
 WaveFile WaveFile::parse(const QByteArray &file)

@@ -11,6 +11,9 @@ struct WaveFile
 {
     enum class Encoding { None, Unsigned8, Signed16, Signed24, Signed32, Float32 };
 
+    // A file larger than this, or no regular file, is no sound.
+    static constexpr qint64 LargestFile = 64 * 1024 * 1024;
+
     static WaveFile read(const QString &path);
     static WaveFile parse(const QByteArray &file);
 

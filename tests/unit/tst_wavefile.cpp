@@ -2,8 +2,13 @@
 
 #include "platform/WaveFile.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+
+#include <sys/stat.h>
 
 using Encoding = WaveFile::Encoding;
 
@@ -66,6 +71,8 @@ private slots:
     void readsPlainAndFloatingPointSamples();
     void refusesWhatIsNoPlayableSound_data();
     void refusesWhatIsNoPlayableSound();
+    void readsOnlyARegularFileOfSensibleSize_data();
+    void readsOnlyARegularFileOfSensibleSize();
 };
 
 // The sounds the game ships are read as what make_sounds.py writes: 16-bit
@@ -159,6 +166,43 @@ void TestWaveFile::refusesWhatIsNoPlayableSound()
     QFETCH(QByteArray, file);
 
     const WaveFile sound = WaveFile::parse(file);
+
+    QVERIFY(!sound.isValid());
+    QVERIFY(sound.samples.isEmpty());
+}
+
+// What a player may leave where a sound should be: each is no sound, and none
+// keeps the reader waiting or reading for ever.
+void TestWaveFile::readsOnlyARegularFileOfSensibleSize_data()
+{
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a named pipe with nobody writing") << "pipe";
+    QTest::newRow("a link to /dev/zero") << "endless";
+    QTest::newRow("a sound file larger than any sound of the game") << "huge";
+}
+
+void TestWaveFile::readsOnlyARegularFileOfSensibleSize()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("type.wav"));
+    if (kind == u"folder") {
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("type.wav")));
+    } else if (kind == u"pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == u"endless") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else {
+        // A valid header before the bulk: only the size tells it apart.
+        QFile huge(path);
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        huge.write(riff(format(1, 1, 22050, 16) + "data" + le32(0xFFFFFFF0)));
+        QVERIFY(huge.resize(WaveFile::LargestFile + 1));
+    }
+
+    const WaveFile sound = WaveFile::read(path);
 
     QVERIFY(!sound.isValid());
     QVERIFY(sound.samples.isEmpty());
