@@ -106,7 +106,6 @@ QSize Picture::pixelSize() const
     return size() * devicePixelRatio();
 }
 
-
 void Picture::renderAtPresentSize()
 {
     const QSize pixels = pixelSize();

@@ -2,10 +2,11 @@
 
 #include "platform/GameError.h"
 #include "platform/SoundThread.h"
+#include "platform/WhenFirstShown.h"
 
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QWidget>
 
 #include <sys/stat.h>
@@ -13,8 +14,12 @@
 SoundPlayer::SoundPlayer(QObject *parent)
     : QObject(parent)
 {
-    if (auto *screen = qobject_cast<QWidget *>(parent))
-        screen->installEventFilter(this);
+    if (auto *screen = qobject_cast<QWidget *>(parent)) {
+        WhenFirstShown(screen, [player = QPointer<SoundPlayer>(this)] {
+            if (player)
+                player->getReady();
+        });
+    }
 }
 
 SoundPlayer::~SoundPlayer()
@@ -60,15 +65,11 @@ void SoundPlayer::play()
     emit played(m_fileName);
 }
 
-bool SoundPlayer::eventFilter(QObject *watched, QEvent *event)
+void SoundPlayer::getReady()
 {
-    if (event->type() == QEvent::Show) {
-        watched->removeEventFilter(this);
-        channel();
-        if (!m_path.isEmpty())
-            prepare();
-    }
-    return false;
+    channel();
+    if (!m_path.isEmpty())
+        prepare();
 }
 
 void SoundPlayer::prepare()

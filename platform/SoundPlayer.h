@@ -28,10 +28,9 @@ public:
 signals:
     void played(const QString &fileName);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
+    // Opens the channel and has the sound read, as the player's screen first shows.
+    void getReady();
     // Has the thread of sounds read the named file, once.
     void prepare();
     int channel();
