@@ -1,4 +1,4 @@
-#include "platform/Picture.h"
+#include "widgets/Picture.h"
 
 #include <QPixmap>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "GameFolder.h"
 
-#include "platform/SoundPlayer.h"
-#include "platform/SoundThread.h"
+#include "sound/SoundPlayer.h"
+#include "sound/SoundThread.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "GameSession.h"
 
-#include "platform/ClickablePicture.h"
-#include "platform/Picture.h"
+#include "widgets/ClickablePicture.h"
+#include "widgets/Picture.h"
 #include "screens/Unit_GetMoreCoins.h"
 #include "screens/Unit_Home.h"
 #include "screens/Unit_TapAliens.h"

@@ -1,6 +1,6 @@
 #include "GameSession.h"
 
-#include "platform/TypingLineEdit.h"
+#include "widgets/TypingLineEdit.h"
 #include "screens/Unit_Home.h"
 #include "screens/Unit_Typing.h"
 

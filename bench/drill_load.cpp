@@ -1,9 +1,9 @@
 #include "GameSession.h"
 
-#include "platform/CodePageTextFile.h"
-#include "platform/GameError.h"
-#include "platform/IntText.h"
-#include "platform/ModalDialogs.h"
+#include "base/CodePageTextFile.h"
+#include "base/GameError.h"
+#include "base/IntText.h"
+#include "windows/ModalDialogs.h"
 #include "progress/ProgressTexts.h"
 #include "progress/Unit_Savegame.h"
 

@@ -1,5 +1,5 @@
-#include "platform/CodePageTextFile.h"
-#include "platform/GameError.h"
+#include "base/CodePageTextFile.h"
+#include "base/GameError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "GameSession.h"
 
-#include "platform/ClickablePicture.h"
-#include "platform/TypingLineEdit.h"
+#include "widgets/ClickablePicture.h"
+#include "widgets/TypingLineEdit.h"
 #include "screens/Unit_GetMoreAliens.h"
 #include "screens/Unit_GetMoreCoins.h"
 #include "screens/Unit_Home.h"

@@ -1,7 +1,7 @@
 #include "progress/GameRules.h"
 
-#include "platform/IntText.h"
-#include "platform/Random.h"
+#include "base/IntText.h"
+#include "base/Random.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #include "progress/Progress.h"
 
-#include "platform/GameError.h"
-#include "platform/IntText.h"
+#include "base/GameError.h"
+#include "base/IntText.h"
 #include "progress/ProgressTexts.h"
 
 Progress *GameProgress = nullptr;

@@ -1,6 +1,6 @@
 #include "progress/ProgressTexts.h"
 
-#include "platform/IntText.h"
+#include "base/IntText.h"
 
 namespace {
 

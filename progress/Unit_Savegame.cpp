@@ -1,8 +1,8 @@
 #include "progress/Unit_Savegame.h"
 
-#include "platform/CodePageTextFile.h"
-#include "platform/GameError.h"
-#include "platform/IntText.h"
+#include "base/CodePageTextFile.h"
+#include "base/GameError.h"
+#include "base/IntText.h"
 #include "progress/ProgressTexts.h"
 
 namespace {

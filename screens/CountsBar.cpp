@@ -1,6 +1,6 @@
 #include "screens/CountsBar.h"
 
-#include "platform/GameWindow.h"
+#include "windows/GameWindow.h"
 #include "screens/Look.h"
 #include "screens/TextFit.h"
 

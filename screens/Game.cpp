@@ -1,7 +1,7 @@
 #include "screens/Game.h"
 
-#include "platform/Dialogs.h"
-#include "platform/Handler.h"
+#include "windows/Dialogs.h"
+#include "windows/Handler.h"
 #include "progress/Progress.h"
 #include "progress/Unit_Savegame.h"
 #include "screens/Unit_GetMoreAliens.h"

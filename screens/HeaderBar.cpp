@@ -1,7 +1,7 @@
 #include "screens/HeaderBar.h"
 
-#include "platform/DrawnIcon.h"
-#include "platform/GameButton.h"
+#include "widgets/DrawnIcon.h"
+#include "widgets/GameButton.h"
 #include "screens/Look.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "screens/ShopRow.h"
 
-#include "platform/GameButton.h"
-#include "platform/Picture.h"
+#include "widgets/GameButton.h"
+#include "widgets/Picture.h"
 #include "screens/Look.h"
 #include "screens/TextFit.h"
 

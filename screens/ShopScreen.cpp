@@ -1,8 +1,8 @@
 #include "screens/ShopScreen.h"
 
-#include "platform/Dialogs.h"
-#include "platform/Handler.h"
-#include "platform/SoundPlayer.h"
+#include "windows/Dialogs.h"
+#include "windows/Handler.h"
+#include "sound/SoundPlayer.h"
 #include "progress/Unit_Savegame.h"
 #include "screens/HeaderBar.h"
 #include "screens/ProgressDisplay.h"

@@ -1,6 +1,6 @@
 #include "screens/TPlatformMix.h"
 
-#include "platform/ShellOpener.h"
+#include "windows/ShellOpener.h"
 
 void TPlatformMix::FMXShellExecute(const QString &sCommand)
 {

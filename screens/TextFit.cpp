@@ -1,6 +1,6 @@
 #include "screens/TextFit.h"
 
-#include "platform/IntText.h"
+#include "base/IntText.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

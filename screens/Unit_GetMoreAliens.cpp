@@ -1,7 +1,7 @@
 #include "screens/Unit_GetMoreAliens.h"
 
-#include "platform/Dialogs.h"
-#include "platform/Handler.h"
+#include "windows/Dialogs.h"
+#include "windows/Handler.h"
 #include "progress/Progress.h"
 #include "progress/ProgressTexts.h"
 #include "screens/Look.h"

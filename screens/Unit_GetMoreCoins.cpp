@@ -1,9 +1,9 @@
 #include "screens/Unit_GetMoreCoins.h"
 
-#include "platform/Dialogs.h"
-#include "platform/Handler.h"
-#include "platform/IntText.h"
-#include "platform/LabelNumber.h"
+#include "windows/Dialogs.h"
+#include "windows/Handler.h"
+#include "base/IntText.h"
+#include "widgets/LabelNumber.h"
 #include "progress/ProgressTexts.h"
 #include "progress/Unit_Savegame.h"
 #include "screens/Look.h"

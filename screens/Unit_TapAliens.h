@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/GameWindow.h"
+#include "windows/GameWindow.h"
 #include "screens/EarthPulses.h"
 
 class ClickablePicture;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/GameWindow.h"
+#include "windows/GameWindow.h"
 
 class QLabel;
 class QPushButton;

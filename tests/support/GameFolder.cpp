@@ -1,6 +1,6 @@
 #include "GameFolder.h"
 
-#include "platform/CodePageTextFile.h"
+#include "base/CodePageTextFile.h"
 #include "progress/Unit_Savegame.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Dialogs.h"
-#include "platform/GameError.h"
+#include "windows/Dialogs.h"
+#include "base/GameError.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ShellOpener.h"
+#include "windows/ShellOpener.h"
 
 #include <QStringList>
 

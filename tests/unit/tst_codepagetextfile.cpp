@@ -1,8 +1,8 @@
 #include "FileSizeLimit.h"
 #include "PermissionBits.h"
 
-#include "platform/CodePageTextFile.h"
-#include "platform/GameError.h"
+#include "base/CodePageTextFile.h"
+#include "base/GameError.h"
 
 #include <QDir>
 #include <QFile>

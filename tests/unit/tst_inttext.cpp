@@ -1,5 +1,5 @@
-#include "platform/GameError.h"
-#include "platform/IntText.h"
+#include "base/GameError.h"
+#include "base/IntText.h"
 
 #include <QTest>
 

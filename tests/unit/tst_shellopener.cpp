@@ -1,4 +1,4 @@
-#include "platform/DesktopShellOpener.h"
+#include "windows/DesktopShellOpener.h"
 
 #include <QDesktopServices>
 #include <QTest>

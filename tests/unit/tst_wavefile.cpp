@@ -1,6 +1,6 @@
 #include "GameFolder.h"
 
-#include "platform/WaveFile.h"
+#include "sound/WaveFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "platform/GameError.h"
-#include "platform/WorkingFolder.h"
+#include "base/GameError.h"
+#include "system/WorkingFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "GameSession.h"
 
-#include "platform/SoundPlayer.h"
+#include "sound/SoundPlayer.h"
 #include "screens/Unit_GetMoreAliens.h"
 #include "screens/Unit_Home.h"
 

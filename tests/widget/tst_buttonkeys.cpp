@@ -1,7 +1,7 @@
 #include "GameSession.h"
 
-#include "platform/GameButton.h"
-#include "platform/ToggleSwitch.h"
+#include "widgets/GameButton.h"
+#include "widgets/ToggleSwitch.h"
 #include "screens/Unit_GetMoreAliens.h"
 #include "screens/Unit_GetMoreCoins.h"
 #include "screens/Unit_Home.h"

@@ -1,7 +1,7 @@
 #include "GameSession.h"
 #include "RecordingShellOpener.h"
 
-#include "platform/SoundPlayer.h"
+#include "sound/SoundPlayer.h"
 #include "progress/Unit_Savegame.h"
 #include "screens/Game.h"
 #include "screens/Unit_GetMoreCoins.h"

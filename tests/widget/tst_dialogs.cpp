@@ -1,11 +1,11 @@
 #include "GameFolder.h"
 
-#include "platform/Dialogs.h"
-#include "platform/GameError.h"
-#include "platform/GameWindow.h"
-#include "platform/Handler.h"
-#include "platform/ModalDialogs.h"
-#include "platform/SoundPlayer.h"
+#include "windows/Dialogs.h"
+#include "base/GameError.h"
+#include "windows/GameWindow.h"
+#include "windows/Handler.h"
+#include "windows/ModalDialogs.h"
+#include "sound/SoundPlayer.h"
 
 #include <QApplication>
 #include <QMessageBox>

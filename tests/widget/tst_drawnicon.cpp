@@ -1,6 +1,6 @@
 #include "GameSession.h"
 
-#include "platform/GameWindow.h"
+#include "windows/GameWindow.h"
 #include "screens/Unit_GetMoreAliens.h"
 #include "screens/Unit_GetMoreCoins.h"
 #include "screens/Unit_TapAliens.h"

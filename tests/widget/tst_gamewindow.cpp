@@ -1,7 +1,7 @@
 #include "RecordingDialogs.h"
 
-#include "platform/GameError.h"
-#include "platform/GameWindow.h"
+#include "base/GameError.h"
+#include "windows/GameWindow.h"
 
 #include <QScreen>
 #include <QTest>

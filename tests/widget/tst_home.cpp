@@ -1,8 +1,8 @@
 #include "FileSizeLimit.h"
 #include "GameSession.h"
 
-#include "platform/ToggleSwitch.h"
-#include "platform/TypingLineEdit.h"
+#include "widgets/ToggleSwitch.h"
+#include "widgets/TypingLineEdit.h"
 #include "screens/Unit_GetMoreAliens.h"
 #include "screens/Unit_GetMoreCoins.h"
 #include "screens/Unit_Home.h"

@@ -1,4 +1,4 @@
-#include "platform/QuitRequests.h"
+#include "system/QuitRequests.h"
 
 #include <QCloseEvent>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
 #include "FileSizeLimit.h"
 #include "GameSession.h"
 
-#include "platform/ToggleSwitch.h"
-#include "platform/TypingLineEdit.h"
+#include "widgets/ToggleSwitch.h"
+#include "widgets/TypingLineEdit.h"
 #include "progress/Unit_Savegame.h"
 #include "screens/Game.h"
 #include "screens/Unit_GetMoreAliens.h"

@@ -1,6 +1,6 @@
 #include "GameSession.h"
 
-#include "platform/ClickablePicture.h"
+#include "widgets/ClickablePicture.h"
 #include "screens/Unit_GetMoreCoins.h"
 #include "screens/Unit_Home.h"
 #include "screens/Unit_TapAliens.h"

@@ -1,6 +1,6 @@
 #include "GameSession.h"
 
-#include "platform/LabelNumber.h"
+#include "widgets/LabelNumber.h"
 #include "progress/ProgressTexts.h"
 #include "screens/Look.h"
 #include "screens/TextFit.h"

@@ -1,4 +1,4 @@
-#include "platform/ToggleSwitch.h"
+#include "widgets/ToggleSwitch.h"
 
 #include <QAccessible>
 #include <QSignalSpy>

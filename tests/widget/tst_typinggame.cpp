@@ -1,9 +1,9 @@
 #include "GameSession.h"
 
-#include "platform/Handler.h"
-#include "platform/SoundPlayer.h"
-#include "platform/ToggleSwitch.h"
-#include "platform/TypingLineEdit.h"
+#include "windows/Handler.h"
+#include "sound/SoundPlayer.h"
+#include "widgets/ToggleSwitch.h"
+#include "widgets/TypingLineEdit.h"
 #include "screens/Unit_Home.h"
 #include "screens/Unit_Typing.h"
 

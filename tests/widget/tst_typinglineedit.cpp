@@ -1,4 +1,4 @@
-#include "platform/TypingLineEdit.h"
+#include "widgets/TypingLineEdit.h"
 
 #include <QApplication>
 #include <QClipboard>

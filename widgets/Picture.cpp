@@ -1,0 +1,139 @@
+#include "widgets/Picture.h"
+
+#include "widgets/Drawing.h"
+
+#include <QHash>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTimerEvent>
+
+namespace {
+
+// How long a new size must hold before the drawing is rendered at it.
+constexpr int SettlingMilliseconds = 150;
+// Two sizes this close together, and the picture is on the move.
+constexpr int MovingMilliseconds = 100;
+
+struct Rendering
+{
+    QPixmap pixmap;
+    int users = 0;
+};
+
+// The renderings in use, by drawing and size; each goes when its last user does.
+QHash<QString, Rendering> &renderings()
+{
+    static QHash<QString, Rendering> inUse;
+    return inUse;
+}
+
+} // namespace
+
+Picture::Picture(const QString &resource, QWidget *parent)
+    : QWidget(parent)
+    , m_resource(resource)
+{
+}
+
+Picture::~Picture()
+{
+    releaseRendering();
+}
+
+void Picture::keepRendering()
+{
+    m_underMovement = true;
+}
+
+void Picture::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    if (!m_underMovement && !m_moving) {
+        // Read afresh for each painting: it takes a millisecond, and a
+        // page's drawing read and kept would hold 200 KB.
+        releaseRendering();
+        painter.setClipRegion(event->region());
+        DrawingOf(m_resource)->render(&painter, rect());
+        return;
+    }
+    if (m_rendered.isNull())
+        renderAtPresentSize();
+    if (m_rendered.size() == pixelSize()) {
+        painter.drawPixmap(0, 0, m_rendered);
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), m_rendered);
+    }
+}
+
+void Picture::resizeEvent(QResizeEvent *)
+{
+    // A picture whose size changes again and again once shown is on the move
+    // (a screen's layout settling only changes it once): each frame of it
+    // stretches the kept rendering.
+    if (isVisible()) {
+        if (m_lastResize.isValid() && m_lastResize.elapsed() < MovingMilliseconds)
+            m_moving = true;
+        m_lastResize.start();
+    }
+    if (!m_rendered.isNull())
+        m_settling.start(SettlingMilliseconds, this);
+}
+
+void Picture::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_settling.timerId()) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    m_settling.stop();
+    const bool stretched = !m_rendered.isNull() && m_rendered.size() != pixelSize();
+    if (m_underMovement) {
+        if (stretched)
+            renderAtPresentSize();
+    } else {
+        // At rest again: drawn each time from now on, as still pictures are.
+        m_moving = false;
+        releaseRendering();
+    }
+    if (stretched)
+        update();
+}
+
+QSize Picture::pixelSize() const
+{
+    return size() * devicePixelRatio();
+}
+
+void Picture::renderAtPresentSize()
+{
+    const QSize pixels = pixelSize();
+    const QString key = QStringLiteral("%1@%2x%3").arg(m_resource).arg(pixels.width()).arg(pixels.height());
+    if (key == m_renderingKey)
+        return;
+    releaseRendering();
+    Rendering &rendering = renderings()[key];
+    if (rendering.users == 0) {
+        rendering.pixmap = QPixmap(pixels);
+        rendering.pixmap.fill(Qt::transparent);
+        QPainter canvas(&rendering.pixmap);
+        DrawingOf(m_resource)->render(&canvas);
+        canvas.end();
+        rendering.pixmap.setDevicePixelRatio(devicePixelRatio());
+    }
+    ++rendering.users;
+    m_renderingKey = key;
+    m_rendered = rendering.pixmap;
+}
+
+void Picture::releaseRendering()
+{
+    if (m_renderingKey.isEmpty())
+        return;
+    m_rendered = QPixmap();
+    auto rendering = renderings().find(m_renderingKey);
+    if (rendering != renderings().end() && --rendering->users == 0)
+        renderings().erase(rendering);
+    m_renderingKey.clear();
+}

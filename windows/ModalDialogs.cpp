@@ -1,0 +1,82 @@
+#include "windows/ModalDialogs.h"
+
+#include "base/GameError.h"
+#include "windows/GameWindow.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <cstdio>
+
+namespace {
+
+QMessageBox::StandardButton execBox(QMessageBox::Icon icon, const QString &caption, const QString &text,
+                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                    QMessageBox::StandardButton defaultButton = QMessageBox::Ok)
+{
+    QWidget *owner = GameWindow::screenInFront();
+    if (!owner)
+        owner = QApplication::activeWindow();
+    QMessageBox box(icon, caption, text, buttons, owner);
+    box.setDefaultButton(defaultButton);
+    if (owner)
+        box.setWindowModality(Qt::WindowModal);
+    box.exec();
+    return box.standardButton(box.clickedButton());
+}
+
+} // namespace
+
+void ModalDialogs::showMessage(const QString &text)
+{
+    execBox(QMessageBox::NoIcon, ApplicationTitle(), text);
+}
+
+void ModalDialogs::showError(const GameError &error)
+{
+    execBox(QMessageBox::Critical, QStringLiteral("Error"), ErrorBoxText(error.message()));
+}
+
+bool ModalDialogs::askQuestion(const QString &text)
+{
+    return execBox(QMessageBox::Question, ApplicationTitle(), text, QMessageBox::Yes | QMessageBox::No,
+                   QMessageBox::No) == QMessageBox::Yes;
+}
+
+QString ApplicationTitle()
+{
+    return TitleFromProgramFile(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+}
+
+QString TitleFromProgramFile(const QString &fileName)
+{
+    const QString base = fileName.section(u'.', 0, 0);
+    if (base.isEmpty())
+        return base;
+    return base.left(1).toUpper() + base.mid(1).toLower();
+}
+
+QString ErrorBoxText(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
+    return message;
+}
+
+QString StartupFailureText(const GameError &error)
+{
+    QString text = error.kind() + QStringLiteral(": ") + ErrorBoxText(error.message());
+    if (!error.whereToLook().isEmpty())
+        text += u'\n' + error.whereToLook();
+    return text;
+}
+
+int ReportStartupFailure(const GameError &error)
+{
+    const QString text = StartupFailureText(error);
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), text, QMessageBox::Ok);
+    box.exec();
+    return 1;
+}
