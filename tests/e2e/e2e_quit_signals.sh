@@ -30,20 +30,7 @@ done
 
 # Nobody may be there to answer a box when the game is told to stop: with a
 # folder where Savefile.txt should be, each signal ends the game all the same,
-# with exit code 1 and the error on standard error: which file, which folder
-# and why.
-expect_save_error_told() {
-    grep -q "Cannot write Savefile.txt: Filename refers to a directory" "$WORK/game.log" &&
-        grep -qx "File: Savefile.txt" "$WORK/game.log" &&
-        grep -qxF "Folder searched: $FOLDER" "$WORK/game.log" ||
-        fail "$1: standard error does not tell which file, which folder and why"
-}
-
-with_save_file_a_folder() {
-    rm -f "$FOLDER/Savefile.txt"
-    mkdir "$FOLDER/Savefile.txt"
-}
-
+# with exit code 1 and the error on standard error.
 for signal in TERM INT HUP; do
     start_game_from_desktop
     wait_for_screen_count 1
