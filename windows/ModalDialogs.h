@@ -24,8 +24,8 @@ QString TitleFromProgramFile(const QString &fileName);
 // that sorts after ".".
 QString ErrorBoxText(const QString &message);
 
-// The error's kind and message and, for a file, which file and folder to look
-// at: what the player reads when no error box can tell it.
+// The whole report of an error, more than the error box's text: its kind and
+// message and, for a file, which file and folder to look at.
 QString ErrorReportText(const GameError &error);
 
 // Start-up could not finish: tell the player the error's report, in a box and
