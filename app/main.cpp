@@ -71,9 +71,10 @@ int main(int argc, char *argv[])
     }
 
     QObject::connect(&instance, &SingleInstance::activationRequested, Form1, BringHomeWindowForward);
-    // SIGTERM, SIGINT, SIGHUP and a logout end the game in its one way.
+    // SIGTERM, SIGINT, SIGHUP and a logout end the game in its one way, with
+    // nobody asked: they must end it even where no save can be made.
     QuitRequests quitRequests;
-    QObject::connect(&quitRequests, &QuitRequests::quitRequested, Form1, QuitGame);
+    QObject::connect(&quitRequests, &QuitRequests::quitRequested, Form1, QuitGameWithoutAsking);
 
     const int exitCode = app.exec();
     DestroyScreens();

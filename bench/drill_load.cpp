@@ -239,7 +239,7 @@ int main(int argc, char *argv[])
             wentThrough = true;
         } catch (const GameError &error) {
             ++refused;
-            const QString report = StartupFailureText(error);
+            const QString report = ErrorReportText(error);
             if (error.kind().isEmpty() || error.message().isEmpty() || !report.contains(QStringLiteral("File: Savefile.txt"))
                 || !report.contains(QStringLiteral("Folder searched: ") + QDir::currentPath()))
                 fault = QStringLiteral("an unclear error: ") + report;

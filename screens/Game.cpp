@@ -2,6 +2,7 @@
 
 #include "windows/Dialogs.h"
 #include "windows/Handler.h"
+#include "windows/ModalDialogs.h"
 #include "progress/Progress.h"
 #include "progress/Unit_Savegame.h"
 #include "screens/Unit_GetMoreAliens.h"
@@ -12,14 +13,24 @@
 
 #include <QCoreApplication>
 
+#include <cstdio>
+
 namespace {
 
-const QString QuitWithoutSaving =
-    QStringLiteral("Your latest progress could not be saved. Quit without saving it?");
+const QString NotSaved = QStringLiteral("Your latest progress could not be saved.");
+const QString QuitWithoutSaving = NotSaved + QStringLiteral(" Quit without saving it?");
 
 // A second request to quit while the first is still saving or asking waits
 // for that one's outcome.
 bool quitting = false;
+
+// What every ending keeps: the coins of an open tapping visit and the progress on disk.
+void bankAndSave()
+{
+    if (Form4->isVisible())
+        Form4->BankVisit();
+    SaveProgress();
+}
 
 template <typename T>
 void destroy(T *&object)
@@ -49,17 +60,26 @@ void QuitGame()
     if (quitting)
         return;
     quitting = true;
-    const bool saved = RunHandler([] {
-        if (Form4->isVisible())
-            Form4->BankVisit();
-        SaveProgress();
-    });
+    const bool saved = RunHandler(bankAndSave);
     const bool quit = saved || AskQuestion(QuitWithoutSaving);
     quitting = false;
     // Ends the event loop without closing the other screens: their own close
     // hooks must not run after the home window's.
     if (quit)
         QCoreApplication::exit(0);
+}
+
+void QuitGameWithoutAsking()
+{
+    // Ending the event loop ends every box's loop with it (boxes opened later
+    // return at once), so the program ends whatever the player was shown.
+    try {
+        bankAndSave();
+        QCoreApplication::exit(0);
+    } catch (const GameError &error) {
+        std::fprintf(stderr, "%s\n%s\n", qPrintable(NotSaved), qPrintable(ErrorReportText(error)));
+        QCoreApplication::exit(1);
+    }
 }
 
 void DestroyScreens()

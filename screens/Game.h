@@ -7,12 +7,19 @@
 // cannot be written or read.
 void StartGame();
 
-// The one way the game ends, whether the player closes the home window, the
-// desktop session ends or the program is told to stop: an open tapping visit
-// is banked, the progress saved, and the event loop told to end. When that
-// save fails, the player is asked whether to quit all the same; "No" leaves
-// every screen as it was.
+// The game ends in one way, whoever asks: an open tapping visit is banked, the
+// progress saved, and the event loop told to end, closing nothing.
+
+// The player closed the home window. When the save fails, the error is shown
+// and the player is asked whether to quit all the same; "No" leaves every
+// screen as it was.
 void QuitGame();
+
+// The game is told to end from outside: a signal, or the desktop session
+// ending. Nobody may be there to answer a box, so the save is tried once and a
+// failure goes to standard error; the program then ends with exit code 1. It
+// ends even while a box is open or the player is being asked.
+void QuitGameWithoutAsking();
 
 // Frees the screens and the progress once the event loop has ended.
 void DestroyScreens();

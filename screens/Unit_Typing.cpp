@@ -193,6 +193,13 @@ void TForm2::EndGame()
 {
     Timer1->stop();
     GameProgress->BankCoins(ValueOf(Coins));
+    // The result is on disk before the player reads it, so a crash or a power
+    // cut while the box is open loses nothing. A save that fails here is made
+    // again after the box, which reports its error as every save does.
+    try {
+        SaveProgress();
+    } catch (const GameError &) {
+    }
     ShowMessage(EarnedMessage.arg(Coins->text()));
     ShowValue(Time, 0);
     ShowValue(Coins, 0);

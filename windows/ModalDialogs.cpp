@@ -64,7 +64,7 @@ QString ErrorBoxText(const QString &message)
     return message;
 }
 
-QString StartupFailureText(const GameError &error)
+QString ErrorReportText(const GameError &error)
 {
     QString text = error.kind() + QStringLiteral(": ") + ErrorBoxText(error.message());
     if (!error.whereToLook().isEmpty())
@@ -74,7 +74,7 @@ QString StartupFailureText(const GameError &error)
 
 int ReportStartupFailure(const GameError &error)
 {
-    const QString text = StartupFailureText(error);
+    const QString text = ErrorReportText(error);
     std::fprintf(stderr, "%s\n", qPrintable(text));
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), text, QMessageBox::Ok);
     box.exec();

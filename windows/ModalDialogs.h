@@ -24,8 +24,10 @@ QString TitleFromProgramFile(const QString &fileName);
 // that sorts after ".".
 QString ErrorBoxText(const QString &message);
 
-// Start-up could not finish: tell the player (box and standard error) the
-// error's kind and message and, for a file, which file and folder to look at;
-// give the exit code of the program.
+// The whole report of an error, more than the error box's text: its kind and
+// message and, for a file, which file and folder to look at.
+QString ErrorReportText(const GameError &error);
+
+// Start-up could not finish: tell the player the error's report, in a box and
+// on standard error; give the exit code of the program.
 int ReportStartupFailure(const GameError &error);
-QString StartupFailureText(const GameError &error);

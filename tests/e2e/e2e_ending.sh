@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every way the real game ends counts each coin exactly once: the home window
-# closed with another screen open, or the program told to stop. The save file
-# is read after the game has ended.
+# closed with another screen open, the program told to stop, or killed while
+# a typing game's coins are announced (they are on disk before the box
+# shows). The save file is read after the game has ended.
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/player.sh"
 start_x
@@ -34,12 +35,29 @@ with_typing_game() {
     expect_shown "Typing Easy" "after:Coins:" 4
 }
 
+# A whole game of 90 seconds with one string typed, its coins announced in a
+# box that waits for the player.
+with_game_announced() {
+    with_typing_game
+    local announcement="Congratulations! You earned 4 coins." deadline=$((SECONDS + 100))
+    until shows "$announcement" "$announcement" "$announcement"; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "the game's end was not announced"
+        sleep 0.5
+    done
+}
+
 with_nothing_open() {
     :
 }
 
 by_closing_home() {
     quit_game
+}
+
+# A crash or a power cut: nothing more of the game runs.
+by_sigkill() {
+    kill -KILL "$GAME_PID"
+    wait "$GAME_PID" || true
 }
 
 by_sigterm() {
@@ -55,6 +73,7 @@ rows=(
     "with_typing_game   by_closing_home 500  0  0 owned"
     "with_tapping_visit by_sigterm      503  0  0 owned"
     "with_alien_bought  by_sigterm      400  1  1 owned"
+    "with_game_announced by_sigkill     504  0  0 owned"
 )
 for row in "${rows[@]}"; do
     read -r open ending coins aliens owned <<<"$row"

@@ -2,8 +2,9 @@
 # Logging out of the desktop ends the real game in its one way: an open
 # tapping visit is counted once, the progress saved, exit code 0, whether or
 # not the session manager goes on to tell the game to end. The session
-# manager's first save, which every new client is asked for, does not end it;
-# nor does its die while the player is being told that the save failed.
+# manager's first save, which every new client is asked for, does not end it.
+# Like a signal, a logout or a die asks nobody: a box on the screen or a save
+# that fails does not keep the game running.
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/player.sh"
 SESSION_MANAGER_PROGRAM=${2:?usage: $0 path/to/Zephyrand path/to/session_manager}
@@ -56,30 +57,39 @@ for how in "" --die; do
     pass "$what with the tapping screen open counts the visit once and ends with exit code 0"
 done
 
-# A logout whose save fails, and the session manager's die while the player
-# reads the error: the die closes nothing behind the player's back. The error
-# box waits for the player, then the question; "No" keeps every screen as it
-# was, and a later close saves the visit once.
+# The session cannot wait for a player who may have gone: a logout whose save
+# fails ends the game all the same, with no box, the error on standard error
+# and exit code 1, whether or not the session manager's die follows.
+for how in "" --die; do
+    what="a failed logout"
+    [ -z "$how" ] || what="a failed logout and the die that follows it"
+    with_coins 500
+    start_session $how
+    with_save_file_a_folder
+    kill -USR1 "$manager"
+    expect_exit 1 "$what did not end the game"
+    session_says saved || fail "the game ended without answering $what"
+    expect_save_error_told "$what"
+    rmdir "$FOLDER/Savefile.txt"
+    wait "$manager" || fail "the session manager did not see the game go"
+    pass "$what ends the game with exit code 1 and the error on standard error"
+done
+
+# The session manager's die while the player reads the error box of a close
+# whose save failed ends the game too: the die's own save is tried once, and
+# the tapping visit banked by the close is in it.
 with_coins 500
 start_session
 open_coin_shop
 go_tapping
 tap_earth 3 1
-rm "$FOLDER/Savefile.txt"
-mkdir "$FOLDER/Savefile.txt"
-kill -USR1 "$manager"
-error_box=$(wait_for_box Error)
+with_save_file_a_folder
+close_window "$HOME_WINDOW"
+wait_for_box Error >/dev/null
+rmdir "$FOLDER/Savefile.txt"
 kill -USR2 "$manager"
 eventually session_says die || fail "the session manager did not get to its die"
-sleep 0.5
-[ -n "$(windows_named Error)" ] || fail "the die dismissed the error box"
-press_ok "$error_box"
-press_ok "$(wait_for_box Zephyrand)"
-sleep 0.5
-game_running || fail "the game ended although the player said No"
-shows_screens 3 || fail "the die closed a screen: $(screen_window | wc -l) left of 3"
-rmdir "$FOLDER/Savefile.txt"
-quit_game
-[ "$(savefile_line 2)" = 503 ] || fail "the file has $(savefile_line 2) coins after the failed logout, expected 503"
+expect_exit 0 "the die with the error box open did not end the game"
+[ "$(savefile_line 2)" = 503 ] || fail "the file has $(savefile_line 2) coins after the die, expected 503"
 wait "$manager" || fail "the session manager did not see the game go"
-pass "a die while a failed logout's error box is open closes nothing; the visit is counted once"
+pass "a die while a failed close's error box is open ends the game; the visit is counted once"

@@ -191,3 +191,18 @@ expect_line() {
     got=$(savefile_line "$number")
     [ "$got" = "$want" ] || fail "line $number of Savefile.txt is \"$got\", expected \"$want\""
 }
+
+# Every save fails while a folder stands where the save file should be.
+with_save_file_a_folder() {
+    rm -f "$FOLDER/Savefile.txt"
+    mkdir "$FOLDER/Savefile.txt"
+}
+
+# The game's standard error tells why its last save failed: which file,
+# which folder and the reason.
+expect_save_error_told() {
+    grep -q "Cannot write Savefile.txt: Filename refers to a directory" "$WORK/game.log" &&
+        grep -qx "File: Savefile.txt" "$WORK/game.log" &&
+        grep -qxF "Folder searched: $FOLDER" "$WORK/game.log" ||
+        fail "$1: standard error does not tell which file, which folder and why"
+}

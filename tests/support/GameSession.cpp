@@ -16,16 +16,31 @@ GameSession::~GameSession()
     DestroyScreens();
 }
 
-int GameSession::closeHomeWindow()
+namespace {
+
+// The application's own loop, as the program runs it: the game ends that one,
+// and only its exec() starts afresh after an earlier ending.
+int runUntilTheGameEnds(int patienceMilliseconds)
 {
-    // The application's own loop, as the program runs it: the game ends that
-    // one, and only its exec() starts afresh after an earlier ending.
-    QTimer::singleShot(0, Form1, &QWidget::close);
     QTimer patience;
     patience.setSingleShot(true);
-    QObject::connect(&patience, &QTimer::timeout, [] { QCoreApplication::exit(GameWentOn); });
-    patience.start(500);
+    QObject::connect(&patience, &QTimer::timeout, [] { QCoreApplication::exit(GameSession::GameWentOn); });
+    patience.start(patienceMilliseconds);
     return QCoreApplication::exec();
+}
+
+} // namespace
+
+int GameSession::closeHomeWindow()
+{
+    QTimer::singleShot(0, Form1, &QWidget::close);
+    return runUntilTheGameEnds(500);
+}
+
+int GameSession::endFromOutside(int afterMilliseconds)
+{
+    QTimer::singleShot(afterMilliseconds, Form1, QuitGameWithoutAsking);
+    return runUntilTheGameEnds(afterMilliseconds + 2000);
 }
 
 void GameSession::breakSaves()

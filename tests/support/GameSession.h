@@ -21,6 +21,12 @@ public:
     static constexpr int GameWentOn = -1;
     int closeHomeWindow();
 
+    // Tells the game to end as a signal or a logout does, after the given
+    // time with the event loop running, and runs the loop until the game ends
+    // it. Gives its exit code, or GameWentOn when the game still ran two
+    // seconds after it was told.
+    int endFromOutside(int afterMilliseconds = 0);
+
     // Puts a folder where the save file is, so that every save fails, and
     // takes it away again.
     void breakSaves();

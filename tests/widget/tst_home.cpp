@@ -9,10 +9,13 @@
 #include "screens/Unit_TapAliens.h"
 #include "screens/Unit_Typing.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -35,6 +38,10 @@ private slots:
     void closingTheGameBanksAndSaves();
     void closingTheGameWhenTheSaveFailsAsks_data();
     void closingTheGameWhenTheSaveFailsAsks();
+    void toldToEndTheGameAsksNobody_data();
+    void toldToEndTheGameAsksNobody();
+    void toldToEndTheGameEndsBehindAnOpenBox_data();
+    void toldToEndTheGameEndsBehindAnOpenBox();
 
 private:
     std::unique_ptr<GameSession> game;
@@ -217,6 +224,73 @@ void TestHome::closingTheGameWhenTheSaveFailsAsks()
              QStringList{"Your latest progress could not be saved. Quit without saving it?"});
     QVERIFY(Form1->isVisible());
     QVERIFY(Form5->isVisible());
+}
+
+// Told to end from outside (a signal, a logout), the game banks an open
+// tapping visit and saves as a close does, but shows and asks nothing: a
+// save that fails ends it all the same, with exit code 1.
+void TestHome::toldToEndTheGameAsksNobody_data()
+{
+    QTest::addColumn<bool>("savesFail");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("saved") << false << 0;
+    QTest::newRow("save fails") << true << 1;
+}
+
+void TestHome::toldToEndTheGameAsksNobody()
+{
+    QFETCH(bool, savesFail);
+    game->folder.writeSavefileWith({{Progress::TotalCoins, "10"}});
+    game->start();
+    Form4->show();
+    Form4->Coins->setText(QStringLiteral("25"));
+    if (savesFail)
+        game->breakSaves();
+
+    QTEST(game->endFromOutside(), "exitCode");
+
+    QCOMPARE(game->dialogs.errors, QStringList());
+    QCOMPARE(game->dialogs.questions, QStringList());
+    QCOMPARE(GameProgress->text(Progress::TotalCoins), QStringLiteral("35"));
+    if (!savesFail)
+        QCOMPARE(game->folder.savedLine(Progress::TotalCoins), QStringLiteral("35"));
+    QVERIFY(Form1->isVisible());
+    QVERIFY(Form4->isVisible());
+}
+
+// The request arrives inside the loop of whatever box is open, the player's
+// own message or the error of a failed close (whose question would follow):
+// the game ends all the same, the box with it.
+void TestHome::toldToEndTheGameEndsBehindAnOpenBox_data()
+{
+    QTest::addColumn<bool>("byFailedClose");
+
+    QTest::newRow("message box") << false;
+    QTest::newRow("error box of a failed close") << true;
+}
+
+void TestHome::toldToEndTheGameEndsBehindAnOpenBox()
+{
+    QFETCH(bool, byFailedClose);
+    game->start();
+    game->breakSaves();
+    Dialogs::install(nullptr);
+    if (byFailedClose)
+        QTimer::singleShot(0, Form1, &QWidget::close);
+    else
+        QTimer::singleShot(0, Form1, [] { ShowMessage(QStringLiteral("Congratulations! You earned 2 coins.")); });
+    QString openBox;
+    QTimer::singleShot(200, Form1, [&openBox] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            openBox = box->text();
+    });
+
+    QCOMPARE(game->endFromOutside(400), 1);
+
+    QCOMPARE(openBox, byFailedClose ? QStringLiteral("Cannot write Savefile.txt: Filename refers to a directory.")
+                                    : QStringLiteral("Congratulations! You earned 2 coins."));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 QTEST_MAIN(TestHome)

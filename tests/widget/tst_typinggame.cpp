@@ -31,6 +31,7 @@ private slots:
     void entryMustMatchTheCaseExactly();
     void editingBackToTheStringScores_data();
     void editingBackToTheStringScores();
+    void failedSaveStillAnnouncesTheCoins();
     void leavingEarlyBanksNothing_data();
     void leavingEarlyBanksNothing();
     void badHomeTotalKeepsTheEndedGameShown();
@@ -129,7 +130,8 @@ int TestTypingGame::coins()
 }
 
 // A full game deals, scores and counts 90 seconds, then banks the coins into
-// the home total, announces them, resets, hides and saves.
+// the home total, saves, announces them, resets, hides and saves again: the
+// result is on disk while the player reads it.
 void TestTypingGame::wholeGameBanksItsCoins_data()
 {
     QTest::addColumn<QString>("difficulty");
@@ -153,6 +155,11 @@ void TestTypingGame::wholeGameBanksItsCoins()
     QFETCH(int, strings);
     QFETCH(int, earned);
     QSignalSpy sounds(Form2->MediaPlayer1, &SoundPlayer::played);
+    QString savedWhileAnnounced;
+    m_session->dialogs.whileMessageOpen = [&](const QString &text) {
+        if (text == earnedMessage(earned))
+            savedWhileAnnounced = m_session->folder.savedLine(Progress::TotalCoins);
+    };
 
     startGame(difficulty, capitals);
     QCOMPARE(Form2->isVisible(), true);
@@ -170,6 +177,7 @@ void TestTypingGame::wholeGameBanksItsCoins()
     const QString total = QString::number(HomeTotal.toInt() + earned);
     QCOMPARE(m_session->dialogs.messages, QStringList({StartMessage, earnedMessage(earned)}));
     QCOMPARE(Form1->TotalCoins->text(), total);
+    QCOMPARE(savedWhileAnnounced, total);
     QCOMPARE(m_session->folder.savedLine(Progress::TotalCoins), total);
     QCOMPARE(Form2->isVisible(), false);
     QCOMPARE(Form2->Timer1->isActive(), false);
@@ -248,6 +256,22 @@ void TestTypingGame::editingBackToTheStringScores()
     QCOMPARE(sounds, QList<QList<QVariant>>({typed, typed, typed, typed, typed, correct}));
     QCOMPARE(coins(), 4);
     QCOMPARE(Form2->WordEdit->text(), QString());
+}
+
+// With a save file that cannot be written, the end of a game still announces
+// the coins, resets and hides; the one error box comes from the save after
+// the announcement, as at every save point.
+void TestTypingGame::failedSaveStillAnnouncesTheCoins()
+{
+    m_session->breakSaves();
+    startGame(QStringLiteral("Easy"));
+    tick(90);
+
+    QCOMPARE(m_session->dialogs.messages, QStringList({StartMessage, earnedMessage(2)}));
+    QCOMPARE(m_session->dialogs.errors, QStringList({QStringLiteral("Cannot write Savefile.txt: Filename refers to a directory")}));
+    QCOMPARE(Form1->TotalCoins->text(), QStringLiteral("1002"));
+    QCOMPARE(Form2->isVisible(), false);
+    QVERIFY(screenIsReset());
 }
 
 // Leaving before the 90th second, by "<<" or by closing the window, stops the
