@@ -4,11 +4,6 @@
 #include "windows/Handler.h"
 #include "progress/Progress.h"
 #include "progress/Unit_Savegame.h"
-#include "screens/Unit_GetMoreAliens.h"
-#include "screens/Unit_GetMoreCoins.h"
-#include "screens/Unit_Home.h"
-#include "screens/Unit_TapAliens.h"
-#include "screens/Unit_Typing.h"
 
 #include <QCoreApplication>
 

@@ -10,7 +10,7 @@
 #include "screens/ProgressDisplay.h"
 #include "screens/ShopRow.h"
 #include "screens/TPlatformMix.h"
-#include "screens/Unit_TapAliens.h"
+#include "screens/Game.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -104,11 +104,11 @@ QWidget *TForm3::createOffers()
 
 void TForm3::connectHandlers()
 {
-    connect(Button3, &QPushButton::clicked, this, Handler(this, &TForm3::Button3Click));
-    connect(Button7, &QPushButton::clicked, this, Handler(this, &TForm3::Button7Click));
-    connect(FacebookButton, &QPushButton::clicked, this, Handler(this, &TForm3::FacebookButtonClick));
-    connect(TwitterButton, &QPushButton::clicked, this, Handler(this, &TForm3::TwitterButtonClick));
-    connect(Button6, &QPushButton::clicked, this, Handler(this, &TForm3::Button6Click));
+    ConnectHandler(Button3, &QPushButton::clicked, this, &TForm3::Button3Click);
+    ConnectHandler(Button7, &QPushButton::clicked, this, &TForm3::Button7Click);
+    ConnectHandler(FacebookButton, &QPushButton::clicked, this, &TForm3::FacebookButtonClick);
+    ConnectHandler(TwitterButton, &QPushButton::clicked, this, &TForm3::TwitterButtonClick);
+    ConnectHandler(Button6, &QPushButton::clicked, this, &TForm3::Button6Click);
 }
 
 void TForm3::DeriveTappingFields()
