@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Every way the real game ends counts each coin exactly once: the home window
 # closed with another screen open, or the program told to stop. The save file
-# is read after the game has ended.
+# is read after the game has ended. The whole table of what is open and how
+# the game ends runs in-process (tests/widget/tst_ending.cpp); here each kind
+# of ending runs once through the real program and window manager.
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/player.sh"
 start_x
@@ -34,10 +36,6 @@ with_typing_game() {
     expect_shown "Typing Easy" "after:Coins:" 4
 }
 
-with_nothing_open() {
-    :
-}
-
 by_closing_home() {
     quit_game
 }
@@ -49,11 +47,7 @@ by_sigterm() {
 
 #   open              ending          coins  aliens  standard aliens
 rows=(
-    "with_nothing_open  by_closing_home 500  0  0 owned"
     "with_tapping_visit by_closing_home 503  0  0 owned"
-    "with_alien_bought  by_closing_home 400  1  1 owned"
-    "with_typing_game   by_closing_home 500  0  0 owned"
-    "with_tapping_visit by_sigterm      503  0  0 owned"
     "with_alien_bought  by_sigterm      400  1  1 owned"
 )
 for row in "${rows[@]}"; do
