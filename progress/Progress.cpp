@@ -107,6 +107,9 @@ void Progress::BuyAlien(AlienKind kind)
 
 void Progress::ClaimBonus(Value bonus)
 {
+    // Each bonus is paid once; a claimed one has nothing more to give.
+    if (isOn(bonus))
+        return;
     BankCoins(SocialBonus);
     setOn(bonus, true);
 }

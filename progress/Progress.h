@@ -60,6 +60,7 @@ public:
     void SpendCoins(int coins);
     // Spends the alien's price and adds one to the aliens and to that kind.
     void BuyAlien(AlienKind kind);
+    // Pays the social bonus and marks it claimed; a claimed one pays nothing more.
     void ClaimBonus(Value bonus);
     // Spends the price of the next level, then raises the level and the coins per tap.
     void UpgradeTappingPower();

@@ -5,11 +5,6 @@
 #include "windows/ModalDialogs.h"
 #include "progress/Progress.h"
 #include "progress/Unit_Savegame.h"
-#include "screens/Unit_GetMoreAliens.h"
-#include "screens/Unit_GetMoreCoins.h"
-#include "screens/Unit_Home.h"
-#include "screens/Unit_TapAliens.h"
-#include "screens/Unit_Typing.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,14 @@
 #pragma once
 
-// The game from its start to its end. One of each runs in a program.
+// The game from its start to its end, and the five screens it holds. One of
+// each runs in a program. A screen reaches another only through here: its
+// handlers read the other screens' elements by their globals, Form1 to Form5,
+// and no screen's unit includes another's.
+#include "screens/Unit_GetMoreAliens.h"
+#include "screens/Unit_GetMoreCoins.h"
+#include "screens/Unit_Home.h"
+#include "screens/Unit_TapAliens.h"
+#include "screens/Unit_Typing.h"
 
 // Creates the player's progress and the five screens in their order and shows
 // the home screen. Throws GameError when a sound is missing or the save file

@@ -40,8 +40,8 @@ ShopScreen::ShopScreen(Placement placement, const QString &title, const QString 
     m_layout->addWidget(totals);
 
     MediaPlayer1->setFileName(BuySound);
-    connect(Button1, &QPushButton::clicked, this, Handler(this, &ShopScreen::Button1Click));
-    connect(Button2, &QPushButton::clicked, this, Handler(this, &ShopScreen::Button2Click));
+    ConnectHandler(Button1, &QPushButton::clicked, this, &ShopScreen::Button1Click);
+    ConnectHandler(Button2, &QPushButton::clicked, this, &ShopScreen::Button2Click);
 }
 
 void ShopScreen::Button1Click()

@@ -60,10 +60,10 @@ void TForm5::createRows()
 
 void TForm5::connectHandlers()
 {
-    connect(Button3, &QPushButton::clicked, this, Handler(this, &TForm5::Button3Click));
-    connect(Button4, &QPushButton::clicked, this, Handler(this, &TForm5::Button4Click));
-    connect(Button5, &QPushButton::clicked, this, Handler(this, &TForm5::Button5Click));
-    connect(Button6, &QPushButton::clicked, this, Handler(this, &TForm5::Button6Click));
+    ConnectHandler(Button3, &QPushButton::clicked, this, &TForm5::Button3Click);
+    ConnectHandler(Button4, &QPushButton::clicked, this, &TForm5::Button4Click);
+    ConnectHandler(Button5, &QPushButton::clicked, this, &TForm5::Button5Click);
+    ConnectHandler(Button6, &QPushButton::clicked, this, &TForm5::Button6Click);
 }
 
 void TForm5::Button3Click()

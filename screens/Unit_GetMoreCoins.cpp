@@ -10,7 +10,7 @@
 #include "screens/ProgressDisplay.h"
 #include "screens/ShopRow.h"
 #include "screens/TPlatformMix.h"
-#include "screens/Unit_TapAliens.h"
+#include "screens/Game.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -73,19 +73,20 @@ QWidget *TForm3::createOffers()
     });
     Button7 = upgrade->button();
 
-    ShopRow *facebook = addOffer(QStringLiteral("facebook_page.svg"), QStringLiteral("GO"), 256);
-    facebook->addText(QStringLiteral("Like us on Facebook"));
-    facebook->addText(CostText(SocialBonus));
-    facebook->setButtonName(QStringLiteral("Like us on Facebook"), CostText(SocialBonus));
-    FacebookButton = facebook->button();
-    ShowBonusOpen(FacebookButton, Progress::FacebookBonusClaimed);
-
-    ShopRow *twitter = addOffer(QStringLiteral("twitter_page.svg"), QStringLiteral("GO"), 376);
-    twitter->addText(QStringLiteral("Follow us on Twitter"));
-    twitter->addText(CostText(SocialBonus));
-    twitter->setButtonName(QStringLiteral("Follow us on Twitter"), CostText(SocialBonus));
-    TwitterButton = twitter->button();
-    ShowBonusOpen(TwitterButton, Progress::TwitterBonusClaimed);
+    // A social page's row: its bonus, and a button open while the bonus is.
+    const auto addSocialOffer = [&addOffer](const QString &picture, const QString &title, int y,
+                                            Progress::Value bonus) {
+        ShopRow *social = addOffer(picture, QStringLiteral("GO"), y);
+        social->addText(title);
+        social->addText(CostText(SocialBonus));
+        social->setButtonName(title, CostText(SocialBonus));
+        ShowBonusOpen(social->button(), bonus);
+        return social->button();
+    };
+    FacebookButton = addSocialOffer(QStringLiteral("facebook_page.svg"), QStringLiteral("Like us on Facebook"), 256,
+                                    Progress::FacebookBonusClaimed);
+    TwitterButton = addSocialOffer(QStringLiteral("twitter_page.svg"), QStringLiteral("Follow us on Twitter"), 376,
+                                   Progress::TwitterBonusClaimed);
 
     ShopRow *buyMore = addOffer(QStringLiteral("dollar_coin.svg"), QStringLiteral("Buy"), 499);
     buyMore->addText(QStringLiteral("Buy more"));
@@ -104,11 +105,11 @@ QWidget *TForm3::createOffers()
 
 void TForm3::connectHandlers()
 {
-    connect(Button3, &QPushButton::clicked, this, Handler(this, &TForm3::Button3Click));
-    connect(Button7, &QPushButton::clicked, this, Handler(this, &TForm3::Button7Click));
-    connect(FacebookButton, &QPushButton::clicked, this, Handler(this, &TForm3::FacebookButtonClick));
-    connect(TwitterButton, &QPushButton::clicked, this, Handler(this, &TForm3::TwitterButtonClick));
-    connect(Button6, &QPushButton::clicked, this, Handler(this, &TForm3::Button6Click));
+    ConnectHandler(Button3, &QPushButton::clicked, this, &TForm3::Button3Click);
+    ConnectHandler(Button7, &QPushButton::clicked, this, &TForm3::Button7Click);
+    ConnectHandler(FacebookButton, &QPushButton::clicked, this, &TForm3::FacebookButtonClick);
+    ConnectHandler(TwitterButton, &QPushButton::clicked, this, &TForm3::TwitterButtonClick);
+    ConnectHandler(Button6, &QPushButton::clicked, this, &TForm3::Button6Click);
 }
 
 void TForm3::DeriveTappingFields()

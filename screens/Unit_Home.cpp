@@ -11,9 +11,6 @@
 #include "screens/Look.h"
 #include "screens/ProgressDisplay.h"
 #include "screens/TextFit.h"
-#include "screens/Unit_GetMoreAliens.h"
-#include "screens/Unit_GetMoreCoins.h"
-#include "screens/Unit_Typing.h"
 
 #include <QCloseEvent>
 
@@ -124,8 +121,7 @@ QWidget *TForm1::createHomeTab()
     for (std::size_t i = 0; i < DifficultyRules().size(); ++i) {
         const DifficultyRule &rule = DifficultyRules()[i];
         QPushButton *difficulty = difficultyButton(rule.name.toString());
-        connect(difficulty, &QPushButton::clicked, this,
-                Handler(this, &TForm1::DifficultyButtonOnClickExecute, rule.difficulty));
+        ConnectHandler(difficulty, &QPushButton::clicked, this, &TForm1::DifficultyButtonOnClickExecute, rule.difficulty);
         *buttons[i] = difficulty;
         layout->addSpacing(15);
         layout->addWidget(difficulty);
@@ -243,14 +239,12 @@ void TForm1::connectHandlers()
 {
     // Every edit of the name and every flip of the switch is the player's
     // progress at once; typing events and clicks also save it.
-    connect(PlayerName, &QLineEdit::textChanged, GameProgress,
-            [](const QString &name) { GameProgress->setText(Progress::PlayerName, name); });
-    connect(Switch1, &ToggleSwitch::toggled, GameProgress,
-            [](bool on) { GameProgress->setOn(Progress::CapitalLetters, on); });
-    connect(PlayerName, &TypingLineEdit::typing, this, Handler(this, &TForm1::PlayerNameTyping));
-    connect(Switch1, &ToggleSwitch::clicked, this, Handler(this, &TForm1::PlayerNameTyping));
-    connect(Button5, &QPushButton::clicked, this, Handler(this, &TForm1::Button5Click));
-    connect(Button4, &QPushButton::clicked, this, Handler(this, &TForm1::Button4Click));
+    ConnectHandler(PlayerName, &QLineEdit::textChanged, this, &TForm1::PlayerNameChange);
+    ConnectHandler(Switch1, &ToggleSwitch::toggled, this, &TForm1::Switch1Toggle);
+    ConnectHandler(PlayerName, &TypingLineEdit::typing, this, &TForm1::PlayerNameTyping);
+    ConnectHandler(Switch1, &ToggleSwitch::clicked, this, &TForm1::PlayerNameTyping);
+    ConnectHandler(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    ConnectHandler(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
 }
 
 void TForm1::FormCreate()
@@ -267,6 +261,16 @@ void TForm1::DifficultyButtonOnClickExecute(::Difficulty difficulty)
 {
     Difficulty = difficulty;
     Form2->Open();
+}
+
+void TForm1::PlayerNameChange()
+{
+    GameProgress->setText(Progress::PlayerName, PlayerName->text());
+}
+
+void TForm1::Switch1Toggle()
+{
+    GameProgress->setOn(Progress::CapitalLetters, Switch1->isChecked());
 }
 
 void TForm1::PlayerNameTyping()

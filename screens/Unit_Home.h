@@ -34,6 +34,8 @@ public:
 
     void FormCreate();
     void DifficultyButtonOnClickExecute(::Difficulty difficulty);
+    void PlayerNameChange();
+    void Switch1Toggle();
     void PlayerNameTyping();
     void Button5Click();
     void Button4Click();

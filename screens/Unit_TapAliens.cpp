@@ -10,7 +10,7 @@
 #include "progress/Unit_Savegame.h"
 #include "screens/HeaderBar.h"
 #include "screens/Look.h"
-#include "screens/Unit_GetMoreCoins.h"
+#include "screens/Game.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -74,11 +74,11 @@ TForm4::TForm4(QWidget *parent)
 
 void TForm4::connectHandlers()
 {
-    connect(Button1, &QPushButton::clicked, this, Handler(this, &TForm4::Button1Click));
-    connect(Button2, &QPushButton::clicked, this, Handler(this, &TForm4::Button2Click));
-    connect(Image3, &ClickablePicture::clicked, this, Handler(this, &TForm4::Image3Click));
-    connect(Image3, &ClickablePicture::doubleClicked, this, Handler(this, &TForm4::Image3DblClick));
-    connect(Timer1, &QTimer::timeout, this, &TForm4::Timer1Timer);
+    ConnectHandler(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
+    ConnectHandler(Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
+    ConnectHandler(Image3, &ClickablePicture::clicked, this, &TForm4::Image3Click);
+    ConnectHandler(Image3, &ClickablePicture::doubleClicked, this, &TForm4::Image3DblClick);
+    ConnectHandler(Timer1, &QTimer::timeout, this, &TForm4::Timer1Timer);
 }
 
 void TForm4::BankVisit()

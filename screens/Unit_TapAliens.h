@@ -1,7 +1,7 @@
 #pragma once
 
 #include "windows/GameWindow.h"
-#include "screens/EarthPulses.h"
+#include "progress/EarthPulses.h"
 
 class ClickablePicture;
 class Picture;

@@ -11,7 +11,7 @@
 #include "screens/CountsBar.h"
 #include "screens/HeaderBar.h"
 #include "screens/Look.h"
-#include "screens/Unit_Home.h"
+#include "screens/Game.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -119,10 +119,10 @@ TForm2::TForm2(QWidget *parent)
 
 void TForm2::connectHandlers()
 {
-    connect(Button1, &QPushButton::clicked, this, Handler(this, &TForm2::Button1Click));
-    connect(Button2, &QPushButton::clicked, this, Handler(this, &TForm2::Button2Click));
-    connect(WordEdit, &TypingLineEdit::typing, this, Handler(this, &TForm2::WordEditTyping));
-    connect(Timer1, &QTimer::timeout, this, Handler(this, &TForm2::Timer1Timer));
+    ConnectHandler(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    ConnectHandler(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    ConnectHandler(WordEdit, &TypingLineEdit::typing, this, &TForm2::WordEditTyping);
+    ConnectHandler(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
 }
 
 void TForm2::FormShow()

@@ -8,8 +8,6 @@
 #include <QCoreApplication>
 #include <QPluginLoader>
 
-#include <malloc.h>
-
 namespace {
 
 SoundThread *theSoundThread = nullptr;
@@ -19,10 +17,6 @@ SoundThread *theSoundThread = nullptr;
 SoundThread &SoundThread::instance()
 {
     if (!theSoundThread) {
-        // The threads of sounds make a handful of small allocations: they share
-        // the game's heap instead of each reserving one of its own (a few
-        // hundred kilobytes, resident once touched).
-        mallopt(M_ARENA_MAX, 1);
         theSoundThread = new SoundThread;
         qAddPostRoutine(&SoundThread::end);
     }

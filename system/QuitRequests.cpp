@@ -34,11 +34,8 @@ QuitRequests::QuitRequests(QObject *parent)
     Q_ASSERT_X(signalPipe[0] == -1, "QuitRequests", "only one may take the signals at a time");
     takeSignals();
 
-    // Qt's own answer to a commit request is to do nothing, and the session
-    // manager's later "die" quits the application, which closes every window.
-    // Both ask for the game's own ending instead.
-    if (auto *application = QCoreApplication::instance())
-        application->installEventFilter(this);
+    // Qt's own answer to a commit request is to do nothing: it asks for the
+    // game's own ending instead.
     if (auto *application = qGuiApp) {
         connect(application, &QGuiApplication::commitDataRequest, this, &QuitRequests::commitSession,
                 Qt::DirectConnection);
@@ -50,6 +47,12 @@ QuitRequests::QuitRequests(QObject *parent)
 QuitRequests::~QuitRequests()
 {
     giveSignalsBack();
+}
+
+void QuitRequests::takeApplicationQuit()
+{
+    if (auto *application = QCoreApplication::instance())
+        application->installEventFilter(this);
 }
 
 void QuitRequests::takeSignals()

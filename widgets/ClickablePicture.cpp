@@ -6,6 +6,9 @@
 
 namespace {
 
+// The keys that tap the picture while it has the focus.
+constexpr std::initializer_list<int> TapKeys = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Select};
+
 class AccessiblePicture : public QAccessibleWidget
 {
 public:
@@ -48,36 +51,14 @@ ClickablePicture::ClickablePicture(const QString &resource, QWidget *parent)
 
 void ClickablePicture::keyPressEvent(QKeyEvent *event)
 {
-    if (!tapsOnPress(event)) {
+    if (!m_repeats.takePress(event, TapKeys, [this] { emit clicked(); }))
         Picture::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    if (!m_repeats.isRepeat(event))
-        emit clicked();
 }
 
 void ClickablePicture::keyReleaseEvent(QKeyEvent *event)
 {
-    if (!tapsOnPress(event)) {
+    if (!m_repeats.takeRelease(event, TapKeys))
         Picture::keyReleaseEvent(event);
-        return;
-    }
-    event->accept();
-    m_repeats.released(event);
-}
-
-bool ClickablePicture::tapsOnPress(const QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Select:
-        return true;
-    default:
-        return false;
-    }
 }
 
 void ClickablePicture::mousePressEvent(QMouseEvent *event)

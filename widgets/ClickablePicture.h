@@ -31,8 +31,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    static bool tapsOnPress(const QKeyEvent *event);
-
     bool m_primaryPressed = false;
     KeyRepeats m_repeats;
 };

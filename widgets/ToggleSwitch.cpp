@@ -1,13 +1,10 @@
 #include "widgets/ToggleSwitch.h"
 
-#include "widgets/GameButton.h"
-
-#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
 ToggleSwitch::ToggleSwitch(QWidget *parent)
-    : QAbstractButton(parent)
+    : PressedByEnter(parent)
 {
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -17,18 +14,6 @@ ToggleSwitch::ToggleSwitch(QWidget *parent)
 QSize ToggleSwitch::sizeHint() const
 {
     return {64, 32};
-}
-
-void ToggleSwitch::keyPressEvent(QKeyEvent *event)
-{
-    if (!PressOnEnter(this, event, m_repeats))
-        QAbstractButton::keyPressEvent(event);
-}
-
-void ToggleSwitch::keyReleaseEvent(QKeyEvent *event)
-{
-    m_repeats.released(event);
-    QAbstractButton::keyReleaseEvent(event);
 }
 
 void ToggleSwitch::paintEvent(QPaintEvent *)

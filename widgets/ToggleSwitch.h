@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/KeyRepeats.h"
+#include "widgets/PressedByEnter.h"
 
 #include <QAbstractButton>
 
@@ -8,7 +8,7 @@
 // keyboard (Space, and Enter as on the game's other buttons) and screen
 // readers treat it like a check box; clicked() comes after the state has
 // changed, and setChecked() from code is no click.
-class ToggleSwitch : public QAbstractButton
+class ToggleSwitch : public PressedByEnter<QAbstractButton>
 {
     Q_OBJECT
 
@@ -18,10 +18,5 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-
-private:
-    KeyRepeats m_repeats;
 };

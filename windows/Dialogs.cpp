@@ -2,21 +2,11 @@
 
 #include "windows/ModalDialogs.h"
 
-namespace {
-
-Dialogs *installed = nullptr;
-
-} // namespace
-
-Dialogs &Dialogs::current()
+template <>
+Dialogs &RealService<Dialogs>()
 {
     static ModalDialogs real;
-    return installed ? *installed : real;
-}
-
-void Dialogs::install(Dialogs *dialogs)
-{
-    installed = dialogs;
+    return real;
 }
 
 void ShowMessage(const QString &text)

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "windows/Installable.h"
+
 #include <QString>
 
 class GameError;
 
 // Where the game's modal boxes go. The installed dialogs are the real boxes
 // unless a test puts a recorder in their place.
-class Dialogs
+class Dialogs : public Installable<Dialogs>
 {
 public:
     virtual ~Dialogs() = default;
@@ -14,11 +16,11 @@ public:
     virtual void showMessage(const QString &text) = 0;
     virtual void showError(const GameError &error) = 0;
     virtual bool askQuestion(const QString &text) = 0;
-
-    static Dialogs &current();
-    // Puts other dialogs in place (nullptr brings back the real boxes).
-    static void install(Dialogs *dialogs);
 };
+
+// The real boxes (ModalDialogs).
+template <>
+Dialogs &RealService<Dialogs>();
 
 // A modal message with one OK button, blocking the calling handler until the
 // player dismisses it.

@@ -5,7 +5,6 @@
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QApplication>
-#include <QPixmapCache>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -30,9 +29,6 @@ GameWindow::GameWindow(Placement placement, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_placement(placement)
 {
-    // The style would keep images of the buttons and bars it has drawn, up to
-    // 10 MB; the screens are repainted seldom, so it draws them afresh.
-    QPixmapCache::setCacheLimit(0);
     setWindowTitle(QStringLiteral("Zephyrand"));
     resize(ClientSize);
     setAutoFillBackground(true);

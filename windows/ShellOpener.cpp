@@ -2,19 +2,9 @@
 
 #include "windows/DesktopShellOpener.h"
 
-namespace {
-
-ShellOpener *installed = nullptr;
-
-} // namespace
-
-ShellOpener &ShellOpener::current()
+template <>
+ShellOpener &RealService<ShellOpener>()
 {
     static DesktopShellOpener desktop;
-    return installed ? *installed : desktop;
-}
-
-void ShellOpener::install(ShellOpener *opener)
-{
-    installed = opener;
+    return desktop;
 }

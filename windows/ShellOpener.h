@@ -1,17 +1,19 @@
 #pragma once
 
+#include "windows/Installable.h"
+
 #include <QString>
 
 // Where web addresses go to be opened. The installed opener is the desktop's
 // own unless a test puts a recorder in its place, so no browser opens there.
-class ShellOpener
+class ShellOpener : public Installable<ShellOpener>
 {
 public:
     virtual ~ShellOpener() = default;
 
     virtual void open(const QString &address) = 0;
-
-    static ShellOpener &current();
-    // Puts another opener in place (nullptr brings back the desktop's).
-    static void install(ShellOpener *opener);
 };
+
+// The desktop's own opener (DesktopShellOpener).
+template <>
+ShellOpener &RealService<ShellOpener>();

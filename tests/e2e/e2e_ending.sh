@@ -2,7 +2,10 @@
 # Every way the real game ends counts each coin exactly once: the home window
 # closed with another screen open, the program told to stop, or killed while
 # a typing game's coins are announced (they are on disk before the box
-# shows). The save file is read after the game has ended.
+# shows). The save file is read after the game has ended. The whole table of
+# what is open and how the game ends runs in-process
+# (tests/widget/tst_ending.cpp); here each kind of ending runs once through
+# the real program and window manager.
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/player.sh"
 start_x
@@ -46,10 +49,6 @@ with_game_announced() {
     done
 }
 
-with_nothing_open() {
-    :
-}
-
 by_closing_home() {
     quit_game
 }
@@ -67,11 +66,7 @@ by_sigterm() {
 
 #   open              ending          coins  aliens  standard aliens
 rows=(
-    "with_nothing_open  by_closing_home 500  0  0 owned"
     "with_tapping_visit by_closing_home 503  0  0 owned"
-    "with_alien_bought  by_closing_home 400  1  1 owned"
-    "with_typing_game   by_closing_home 500  0  0 owned"
-    "with_tapping_visit by_sigterm      503  0  0 owned"
     "with_alien_bought  by_sigterm      400  1  1 owned"
     "with_game_announced by_sigkill     504  0  0 owned"
 )

@@ -114,6 +114,7 @@ void TestQuitRequests::applicationQuitClosesNoWindow()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QuitRequests requests;
+    requests.takeApplicationQuit();
     QSignalSpy quit(&requests, &QuitRequests::quitRequested);
 
     QEvent die(QEvent::Quit);

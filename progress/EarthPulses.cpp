@@ -1,4 +1,4 @@
-#include "screens/EarthPulses.h"
+#include "progress/EarthPulses.h"
 
 #include <algorithm>
 

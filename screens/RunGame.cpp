@@ -1,0 +1,102 @@
+#include "screens/RunGame.h"
+
+#include "base/GameError.h"
+#include "base/Random.h"
+#include "windows/Handler.h"
+#include "windows/ModalDialogs.h"
+#include "system/QuitRequests.h"
+#include "system/SingleInstance.h"
+#include "system/WorkingFolder.h"
+#include "screens/Game.h"
+#include "screens/Look.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QResource>
+
+#include <malloc.h>
+
+namespace {
+
+// A later launch in the game folder brings the running game's home window to
+// the front. It is never shown from here: a hidden home window means the game
+// is ending.
+void BringHomeWindowForward()
+{
+    Form1->setWindowState(Form1->windowState() & ~Qt::WindowMinimized);
+    Form1->raise();
+    Form1->activateWindow();
+}
+
+// The icon the window manager shows for the game's windows, drawn at its
+// sizes as the game was built.
+QIcon WindowIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64}) {
+        const QByteArray pixels = QResource(QStringLiteral(":/window-icon/%1.argb").arg(size)).uncompressedData();
+        if (pixels.size() != size * size * 4)
+            continue;
+        const QImage drawn(reinterpret_cast<const uchar *>(pixels.constData()), size, size,
+                           QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(drawn.copy()));
+    }
+    return icon;
+}
+
+} // namespace
+
+void SetUpProcess()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    QApplication::setWindowIcon(WindowIcon());
+    // The texts were laid out for the game's faces, or look-alikes of them.
+    Look::InstallGameFonts();
+    // Each run deals other strings.
+    Randomize();
+    // The style would keep images of the buttons and bars it has drawn, up to
+    // 10 MB; the screens are repainted seldom, so it draws them afresh.
+    QPixmapCache::setCacheLimit(0);
+    // The threads of sounds make a handful of small allocations: they share
+    // the game's heap instead of each reserving one of its own (a few hundred
+    // kilobytes, resident once touched).
+    mallopt(M_ARENA_MAX, 1);
+}
+
+int RunGame(const QString &gameFolder)
+{
+    SetUpProcess();
+
+    SingleInstance instance;
+    try {
+        EnterWorkingFolder(gameFolder);
+        // One running game per game folder, settled before the game touches it.
+        if (!instance.claim(QDir::currentPath()))
+            return 0;
+        StartGame();
+    } catch (const GameError &error) {
+        return ReportStartupFailure(error);
+    }
+
+    ConnectHandler(&instance, &SingleInstance::activationRequested, Form1, BringHomeWindowForward);
+    // SIGTERM, SIGINT, SIGHUP and a logout end the game in its one way, with
+    // nobody asked: they must end it even where no save can be made.
+    QuitRequests quitRequests;
+    // The application's quit (the session manager's "die", and any
+    // QCoreApplication::quit()) would close every window behind the game's
+    // back: it asks for the game's ending instead, and only
+    // QCoreApplication::exit() ends the event loop from here on.
+    quitRequests.takeApplicationQuit();
+    ConnectHandler(&quitRequests, &QuitRequests::quitRequested, Form1, QuitGameWithoutAsking);
+
+    const int exitCode = QApplication::exec();
+    DestroyScreens();
+    return exitCode;
+}
