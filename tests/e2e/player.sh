@@ -25,9 +25,48 @@ quit_game() {
     expect_exit 0 "closing the home screen did not end the game cleanly"
 }
 
-# The Debian Python, which has the accessibility modules.
+# Reads the screens as screen_text.py describes. Queries go to the reader of
+# the accessibility session (start_accessibility starts it); listening for
+# names over a while ("renames", often in the background) and reading without
+# that reader start a reader of their own, in the Debian Python, which has the
+# accessibility modules.
 screen_text() {
-    /usr/bin/python3 "$SCREEN_TEXT" "$@"
+    if [ -z "${READER_PID-}" ] || [ "${1-}" = renames ]; then
+        /usr/bin/python3 "$SCREEN_TEXT" "$@"
+        return
+    fi
+    local lock queries answers status=0
+    # One asker at a time: a query sent from the background waits its turn.
+    exec {lock}>>"$WORK/reader.lock"
+    flock "$lock"
+    exec {queries}<>"$READER_QUERIES" {answers}<>"$READER_ANSWERS"
+    ask_screen_reader "$queries" "$answers" "$@" || status=$?
+    exec {lock}>&- {queries}>&- {answers}<&-
+    return "$status"
+}
+
+# Sends one query and prints its answer, leaving aside answers to askers who
+# stopped waiting.
+ask_screen_reader() {
+    local queries=$1 answers=$2 id="$BASHPID.$RANDOM" waited=0 answer_id status out err line
+    shift 2
+    printf '%s\0' "$id" "$#" "$@" >&"$queries"
+    while :; do
+        until IFS=' ' read -r -t 1 answer_id status out err <&"$answers"; do
+            if ! kill -0 "$READER_PID" 2>/dev/null; then
+                echo "the screen reader has ended:" >&2
+                cat "$WORK/reader.log" >&2
+                return 2
+            fi
+            ((++waited < 60)) || { echo "the screen reader did not answer within a minute" >&2; return 2; }
+        done
+        if [ "$answer_id" = "$id" ]; then
+            for ((; out > 0; out--)); do IFS= read -r line <&"$answers" && printf '%s\n' "$line"; done
+            for ((; err > 0; err--)); do IFS= read -r line <&"$answers" && printf '%s\n' "$line" >&2; done
+            return "$status"
+        fi
+        for ((out += err; out > 0; out--)); do IFS= read -r line <&"$answers"; done
+    done
 }
 
 shown_text() {
