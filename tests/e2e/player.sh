@@ -99,8 +99,15 @@ place_of() {
     screen_text centre "$1" "$2"
 }
 
+# A pointer already in place is not moved: a move waited for (--sync) would
+# wait for a motion that never comes, as when one screen's Back is clicked
+# and the screen below has its Back at the same place.
 click_at() {
-    xdotool mousemove --sync "$1" "$2" click 1
+    if [ "$(xdotool getmouselocation | cut -d ' ' -f 1-2)" = "x:$1 y:$2" ]; then
+        xdotool click 1
+    else
+        xdotool mousemove --sync "$1" "$2" click 1
+    fi
 }
 
 click_on() {
