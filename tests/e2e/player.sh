@@ -45,28 +45,38 @@ screen_text() {
     return "$status"
 }
 
-# Sends one query and prints its answer, leaving aside answers to askers who
-# stopped waiting.
+# Sends one query and prints its answer once it has all of it, so that an
+# asker that stops reading (a closed pipe) leaves nothing behind. Lines before
+# the answer's own first line are what earlier askers left unread.
 ask_screen_reader() {
-    local queries=$1 answers=$2 id="$BASHPID.$RANDOM" waited=0 answer_id status out err line
+    local queries=$1 answers=$2 id="$BASHPID.$RANDOM" waited=0 line status out err
+    local -a printed=() complaints=()
     shift 2
     printf '%s\0' "$id" "$#" "$@" >&"$queries"
     while :; do
-        until IFS=' ' read -r -t 1 answer_id status out err <&"$answers"; do
-            if ! kill -0 "$READER_PID" 2>/dev/null; then
-                echo "the screen reader has ended:" >&2
-                cat "$WORK/reader.log" >&2
-                return 2
-            fi
-            ((++waited < 60)) || { echo "the screen reader did not answer within a minute" >&2; return 2; }
-        done
-        if [ "$answer_id" = "$id" ]; then
-            for ((; out > 0; out--)); do IFS= read -r line <&"$answers" && printf '%s\n' "$line"; done
-            for ((; err > 0; err--)); do IFS= read -r line <&"$answers" && printf '%s\n' "$line" >&2; done
-            return "$status"
+        if IFS= read -r -t 1 line <&"$answers"; then
+            [[ $line == "$id "* ]] && break
+        elif ! screen_reader_running; then
+            echo "the screen reader has ended:" >&2
+            cat "$WORK/reader.log" >&2
+            return 2
+        elif ((++waited >= 60)); then
+            echo "the screen reader did not answer within a minute" >&2
+            return 2
         fi
-        for ((out += err; out > 0; out--)); do IFS= read -r line <&"$answers"; done
     done
+    read -r _ status out err <<<"$line"
+    for ((; out > 0; out--)); do IFS= read -r line <&"$answers" && printed+=("$line"); done
+    for ((; err > 0; err--)); do IFS= read -r line <&"$answers" && complaints+=("$line"); done
+    [ "${#printed[@]}" -eq 0 ] || printf '%s\n' "${printed[@]}"
+    [ "${#complaints[@]}" -eq 0 ] || printf '%s\n' "${complaints[@]}" >&2
+    return "$status"
+}
+
+# A reader that has ended stays a zombie until the test's shell waits for it.
+screen_reader_running() {
+    local state
+    read -r _ _ state _ 2>/dev/null <"/proc/$READER_PID/stat" && [ "$state" != Z ]
 }
 
 shown_text() {
