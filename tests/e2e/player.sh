@@ -25,9 +25,58 @@ quit_game() {
     expect_exit 0 "closing the home screen did not end the game cleanly"
 }
 
-# The Debian Python, which has the accessibility modules.
+# Reads the screens as screen_text.py describes. Queries go to the reader of
+# the accessibility session (start_accessibility starts it); listening for
+# names over a while ("renames", often in the background) and reading without
+# that reader start a reader of their own, in the Debian Python, which has the
+# accessibility modules.
 screen_text() {
-    /usr/bin/python3 "$SCREEN_TEXT" "$@"
+    if [ -z "${READER_PID-}" ] || [ "${1-}" = renames ]; then
+        /usr/bin/python3 "$SCREEN_TEXT" "$@"
+        return
+    fi
+    local lock queries answers status=0
+    # One asker at a time: a query sent from the background waits its turn.
+    exec {lock}>>"$WORK/reader.lock"
+    flock "$lock"
+    exec {queries}<>"$READER_QUERIES" {answers}<>"$READER_ANSWERS"
+    ask_screen_reader "$queries" "$answers" "$@" || status=$?
+    exec {lock}>&- {queries}>&- {answers}<&-
+    return "$status"
+}
+
+# Sends one query and prints its answer once it has all of it, so that an
+# asker that stops reading (a closed pipe) leaves nothing behind. Lines before
+# the answer's own first line are what earlier askers left unread.
+ask_screen_reader() {
+    local queries=$1 answers=$2 id="$BASHPID.$RANDOM" waited=0 line status out err
+    local -a printed=() complaints=()
+    shift 2
+    printf '%s\0' "$id" "$#" "$@" >&"$queries"
+    while :; do
+        if IFS= read -r -t 1 line <&"$answers"; then
+            [[ $line == "$id "* ]] && break
+        elif ! screen_reader_running; then
+            echo "the screen reader has ended:" >&2
+            cat "$WORK/reader.log" >&2
+            return 2
+        elif ((++waited >= 60)); then
+            echo "the screen reader did not answer within a minute" >&2
+            return 2
+        fi
+    done
+    read -r _ status out err <<<"$line"
+    for ((; out > 0; out--)); do IFS= read -r line <&"$answers" && printed+=("$line"); done
+    for ((; err > 0; err--)); do IFS= read -r line <&"$answers" && complaints+=("$line"); done
+    [ "${#printed[@]}" -eq 0 ] || printf '%s\n' "${printed[@]}"
+    [ "${#complaints[@]}" -eq 0 ] || printf '%s\n' "${complaints[@]}" >&2
+    return "$status"
+}
+
+# A reader that has ended stays a zombie until the test's shell waits for it.
+screen_reader_running() {
+    local state
+    read -r _ _ state _ 2>/dev/null <"/proc/$READER_PID/stat" && [ "$state" != Z ]
 }
 
 shown_text() {
@@ -60,8 +109,15 @@ place_of() {
     screen_text centre "$1" "$2"
 }
 
+# A pointer already in place is not moved: a move waited for (--sync) would
+# wait for a motion that never comes, as when one screen's Back is clicked
+# and the screen below has its Back at the same place.
 click_at() {
-    xdotool mousemove --sync "$1" "$2" click 1
+    if [ "$(xdotool getmouselocation | cut -d ' ' -f 1-2)" = "x:$1 y:$2" ]; then
+        xdotool click 1
+    else
+        xdotool mousemove --sync "$1" "$2" click 1
+    fi
 }
 
 click_on() {

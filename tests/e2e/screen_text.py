@@ -6,6 +6,7 @@ it is on the screen.
 Usage: screen_text.py text|name|centre|focused SCREEN ELEMENT
        screen_text.py controls|window SCREEN
        screen_text.py renames SCREEN ELEMENT SECONDS
+       screen_text.py serve QUERIES ANSWERS SESSION
 
 SCREEN is the name of an element that only that screen shows (its title, a
 tab, ...). ELEMENT is one of:
@@ -24,12 +25,30 @@ succeeds when the element has the keyboard. "controls" prints a line
 element is given in the next SECONDS, as a screen reader hears of it, after a
 first line "listening".
 Exits with 1 when the screen or the element is not shown.
+
+"serve" stays and answers query after query, so that a test pays for
+starting the accessibility modules once, not once a query. It reads each
+query from the named pipe QUERIES as NUL-ended fields: an id chosen by the
+asker, the number of arguments, the arguments as above. It answers on the
+named pipe ANSWERS with a line "ID STATUS OUT ERR", then the OUT lines the
+query printed and the ERR lines it complained with. It ends when the process
+SESSION (the test's shell) has ended, or on SIGTERM.
 """
 
+import io
+import os
+import select
 import sys
+from contextlib import redirect_stderr, redirect_stdout
 
-import pyatspi
-from gi.repository import GLib
+if sys.argv[1:2] == ["serve"]:
+    # A reader that stays must read the screens anew for each query: the game
+    # renames, moves, shows and hides its elements while it is played, and a
+    # cached name or state would answer with what the screen showed before.
+    os.environ["ATSPI_NO_CACHE"] = "1"
+
+import pyatspi  # noqa: E402  (reads ATSPI_NO_CACHE when it connects)
+from gi.repository import GLib  # noqa: E402
 
 
 class NotShown(Exception):
@@ -177,6 +196,66 @@ def text_of(accessible):
         return accessible.name
 
 
+def take_query(received):
+    """Splits the first whole query off what was received; None while it is not all there."""
+    fields = received.split(b"\0")
+    if len(fields) < 3:
+        return None, received
+    count = int(fields[1])
+    if len(fields) < count + 3:
+        return None, received
+    query = [field.decode(errors="surrogateescape") for field in fields[:count + 2]]
+    return query, b"\0".join(fields[count + 2:])
+
+
+def lines_of(printed):
+    if not printed:
+        return []
+    return printed.removesuffix("\n").split("\n")
+
+
+def answer(query_id, arguments):
+    printed, complaints = io.StringIO(), io.StringIO()
+    with redirect_stdout(printed), redirect_stderr(complaints):
+        try:
+            status = main(arguments)
+        except SystemExit as usage:
+            print(usage.code, file=sys.stderr)
+            status = 1
+    out, err = lines_of(printed.getvalue()), lines_of(complaints.getvalue())
+    return "".join(line + "\n" for line in [f"{query_id} {status} {len(out)} {len(err)}", *out, *err])
+
+
+def session_running(session):
+    try:
+        os.kill(session, 0)
+    except ProcessLookupError:
+        return False
+    return True
+
+
+def serve(queries_path, answers_path, session):
+    # Opened for reading and writing, a pipe never reads as ended between
+    # askers, and opening it never waits for the other side.
+    queries = os.open(queries_path, os.O_RDWR)
+    answers = os.open(answers_path, os.O_RDWR)
+    # A game that is slow to answer (a busy machine, a box that just opened)
+    # gets the patience a newly started reader would give it.
+    pyatspi.setTimeout(15000, 0)
+    received = b""
+    while session_running(session):
+        if not select.select([queries], [], [], 1)[0]:
+            continue
+        received += os.read(queries, 65536)
+        query, received = take_query(received)
+        while query is not None:
+            reply = answer(query[0], query[2:]).encode(errors="surrogateescape")
+            while reply:
+                reply = reply[os.write(answers, reply):]
+            query, received = take_query(received)
+    return 0
+
+
 def main(arguments):
     what = arguments[0] if arguments else ""
     counts = {"text": 3, "name": 3, "centre": 3, "focused": 3, "controls": 2, "window": 2, "renames": 4}
@@ -218,4 +297,6 @@ def main(arguments):
 
 
 if __name__ == "__main__":
+    if sys.argv[1:2] == ["serve"] and len(sys.argv) == 5:
+        sys.exit(serve(sys.argv[2], sys.argv[3], int(sys.argv[4])))
     sys.exit(main(sys.argv[1:]))

@@ -60,7 +60,8 @@ start_x() {
 }
 
 # A session bus and the accessibility bus on it, all private to this test,
-# so that the game shows its screens to screen readers and to the tests.
+# so that the game shows its screens to screen readers and to the tests, and
+# the reader that the tests read the screens with (player.sh asks it).
 start_accessibility() {
     export XDG_RUNTIME_DIR="$WORK/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -75,6 +76,21 @@ start_accessibility() {
     PIDS+=($!)
     eventually bus_has org.a11y.Bus || fail "the accessibility bus did not start"
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    start_screen_reader
+}
+
+# One reader for the whole test, as starting the accessibility modules takes
+# longer than most queries. It takes queries on one named pipe and answers
+# on another (see screen_text.py), and ends with this shell even when the
+# cleanup does not run.
+start_screen_reader() {
+    READER_QUERIES="$WORK/reader-queries"
+    READER_ANSWERS="$WORK/reader-answers"
+    mkfifo "$READER_QUERIES" "$READER_ANSWERS"
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/screen_text.py" serve "$READER_QUERIES" "$READER_ANSWERS" $$ \
+        </dev/null >"$WORK/reader.log" 2>&1 &
+    READER_PID=$!
+    PIDS+=("$READER_PID")
 }
 
 # A sound server private to this test (after start_accessibility, which makes
