@@ -8,25 +8,15 @@
 #include "screens/Game.h"
 #include "screens/Look.h"
 #include "screens/Unit_Home.h"
+#include "windows/GameWindow.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QResource>
 
 namespace {
-
-// A later launch in the game folder brings the running game's home window to
-// the front. It is never shown from here: a hidden home window means the game
-// is ending.
-void BringHomeWindowForward()
-{
-    Form1->setWindowState(Form1->windowState() & ~Qt::WindowMinimized);
-    Form1->raise();
-    Form1->activateWindow();
-}
 
 // The icon the window manager shows for the game's windows, drawn at its
 // sizes as the game was built.
@@ -63,14 +53,21 @@ int main(int argc, char *argv[])
     try {
         EnterWorkingFolder(commandLine.gameFolder());
         // One running game per game folder, settled before the game touches it.
-        if (!instance.claim(QDir::currentPath()))
+        switch (instance.claim(".")) {
+        case SingleInstance::Launch::Play:
+            break;
+        case SingleInstance::Launch::StepAside:
             return 0;
+        case SingleInstance::Launch::Refused:
+            return ReportLaunchRefused(instance.refusal());
+        }
         StartGame();
     } catch (const GameError &error) {
         return ReportStartupFailure(error);
     }
 
-    QObject::connect(&instance, &SingleInstance::activationRequested, Form1, BringHomeWindowForward);
+    // A later launch in the game folder brings the game to the player.
+    QObject::connect(&instance, &SingleInstance::activationRequested, Form1, &GameWindow::bringTopScreenForward);
     // SIGTERM, SIGINT, SIGHUP and a logout end the game in its one way.
     QuitRequests quitRequests;
     QObject::connect(&quitRequests, &QuitRequests::quitRequested, Form1, QuitGame);

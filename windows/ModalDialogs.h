@@ -29,3 +29,8 @@ QString ErrorBoxText(const QString &message);
 // give the exit code of the program.
 int ReportStartupFailure(const GameError &error);
 QString StartupFailureText(const GameError &error);
+
+// The game folder is held by a game or program this launch cannot reach:
+// tell the player which (a box only where there is a display to show it on);
+// give the exit code of the program.
+int ReportLaunchRefused(const QString &refusal);
