@@ -18,8 +18,8 @@ namespace {
 
 GameWindow *theMainWindow = nullptr;
 GameWindow *theScreenInFront = nullptr;
-// The open screens, the one last opened or activated last: the order the
-// desktop stacks them in.
+// The open screens in the order they were opened: each covers the ones before
+// it as the pages of a book do, whatever window the desktop last activated.
 std::vector<GameWindow *> openScreens;
 // The desktop's frame around a game window, as last seen. The desktop tells
 // it only once a window is on the screen, so the very first window is placed
@@ -133,10 +133,8 @@ void GameWindow::closeEvent(QCloseEvent *event)
 
 void GameWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
         theScreenInFront = this;
-        putOnTop();
-    }
     QWidget::changeEvent(event);
 }
 

@@ -32,10 +32,10 @@ public:
     // activating it, so the boxes it shows belong to it.
     static GameWindow *screenInFront();
 
-    // Brings the game to the player: the topmost open screen (the one the
-    // player is on) comes to the front with the keyboard where it was in it,
-    // and screens the player minimized come back under it. Nothing is shown
-    // that was not open.
+    // Brings the game to the player: the topmost open screen (the one last
+    // opened of those still open) comes to the front with the keyboard where
+    // it was in it, and screens the player minimized come back under it.
+    // Nothing is shown that was not open.
     static void bringTopScreenForward();
 
     // Where a window first goes: its whole frame inside the screen's free
