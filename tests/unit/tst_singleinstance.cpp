@@ -11,11 +11,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -60,21 +62,24 @@ QByteArray bytesOf(const QString &path)
     return QFile::encodeName(path);
 }
 
-// A connection to the running copy, as a launch makes it; false when the
-// copy's queue is full.
-bool connectTo(const QString &serverName, std::vector<int> &keptOpen)
+// A connection to the running copy, as a launch makes it: 0, or why it was
+// not made (EAGAIN: the copy's queue is full).
+int connectTo(const QString &serverName, std::vector<int> &keptOpen)
 {
     sockaddr_un address = {};
     address.sun_family = AF_UNIX;
     const QByteArray path = QFile::encodeName(serverName);
     std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
     const int launch = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    if (launch < 0)
+        return errno;
     if (::connect(launch, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        const int error = errno;
         ::close(launch);
-        return false;
+        return error;
     }
     keptOpen.push_back(launch);
-    return true;
+    return 0;
 }
 
 void closeAll(std::vector<int> &sockets)
@@ -268,10 +273,16 @@ void TestSingleInstance::unreachableHolderIsNamedToThePlayer()
         }
         if (holder == QLatin1String("queue full")) {
             // A game that has stopped answering while launches pile up.
+            // The queue holds thousands: as many connections may be open here.
+            rlimit files;
+            QCOMPARE(::getrlimit(RLIMIT_NOFILE, &files), 0);
+            files.rlim_cur = files.rlim_max;
+            ::setrlimit(RLIMIT_NOFILE, &files);
             QCOMPARE(::kill(pid_t(running.processId()), SIGSTOP), 0);
-            while (connectTo(socket, queue)) {
+            int refused;
+            while ((refused = connectTo(socket, queue)) == 0) {
             }
-            QVERIFY(!queue.empty());
+            QCOMPARE(refused, EAGAIN);
         }
     }
 
@@ -320,13 +331,13 @@ void TestSingleInstance::floodOfLaunchesAsksAtMostOnceASecond()
     // half seconds.
     std::vector<int> launches;
     for (int i = 0; i < 500; ++i)
-        QVERIFY(connectTo(socket, launches));
+        QCOMPARE(connectTo(socket, launches), 0);
     closeAll(launches);
     qint64 lastLaunch = 0;
     while (clock.elapsed() < 2500) {
         QTest::qWait(100);
         lastLaunch = clock.elapsed();
-        QVERIFY(connectTo(socket, launches));
+        QCOMPARE(connectTo(socket, launches), 0);
         closeAll(launches);
     }
     QTRY_VERIFY_WITH_TIMEOUT(!askedAt.isEmpty() && askedAt.last() >= lastLaunch, 3000);
