@@ -110,7 +110,8 @@ private:
         int exitCode = -1;
         QString said;
     };
-    static Launched launch(const QString &folder, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+    static Launched launch(const QString &folder,
+                           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
     static bool startHolding(QProcess &holder, const QString &folder,
                              const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
     static QStringList entriesOf(const QString &folder);
@@ -346,7 +347,9 @@ void TestSingleInstance::floodOfLaunchesAsksAtMostOnceASecond()
     QVERIFY2(askedAt.size() >= 3, qPrintable(QString::number(askedAt.size())));
     for (qsizetype i = 1; i < askedAt.size(); ++i)
         QVERIFY2(askedAt.at(i) - askedAt.at(i - 1) >= SingleInstance::ComingForwardIntervalMs - 2,
-                 qPrintable(QStringLiteral("asked at %1 ms and again at %2 ms").arg(askedAt.at(i - 1)).arg(askedAt.at(i))));
+                 qPrintable(QStringLiteral("asked at %1 ms and again at %2 ms")
+                                .arg(askedAt.at(i - 1))
+                                .arg(askedAt.at(i))));
     QVERIFY(askedAt.last() >= lastLaunch);
 }
 

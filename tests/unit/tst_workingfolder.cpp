@@ -113,14 +113,17 @@ void TestWorkingFolder::playersGameFolderIsInTheUsersDataFolder_data()
     const passwd *user = ::getpwuid(::getuid());
     QVERIFY(user);
     const QByteArray usersHome = user->pw_dir;
-    QTest::newRow("home") << QByteArray("/home/ann") << unset << QByteArray("/home/ann/.local/share/zephyrand");
-    QTest::newRow("data home") << QByteArray("/home/ann") << QByteArray("/data") << QByteArray("/data/zephyrand");
-    QTest::newRow("empty data home") << QByteArray("/home/ann") << QByteArray("") << QByteArray("/home/ann/.local/share/zephyrand");
-    QTest::newRow("relative data home") << QByteArray("/home/ann") << QByteArray("data") << QByteArray("/home/ann/.local/share/zephyrand");
+    const QByteArray ann = "/home/ann";
+    const QByteArray annsFolder = ann + "/.local/share/zephyrand";
+    const QByteArray notText = "/home/\xff";
+    QTest::newRow("home") << ann << unset << annsFolder;
+    QTest::newRow("data home") << ann << QByteArray("/data") << QByteArray("/data/zephyrand");
+    QTest::newRow("empty data home") << ann << QByteArray("") << annsFolder;
+    QTest::newRow("relative data home") << ann << QByteArray("data") << annsFolder;
     QTest::newRow("home unset") << unset << unset << usersHome + "/.local/share/zephyrand";
     QTest::newRow("home empty") << QByteArray("") << unset << usersHome + "/.local/share/zephyrand";
-    QTest::newRow("names that are not text") << QByteArray("/home/\xff") << QByteArray("/d\xe9") << QByteArray("/d\xe9/zephyrand");
-    QTest::newRow("home not text") << QByteArray("/home/\xff") << unset << QByteArray("/home/\xff/.local/share/zephyrand");
+    QTest::newRow("names that are not text") << notText << QByteArray("/d\xe9") << QByteArray("/d\xe9/zephyrand");
+    QTest::newRow("home not text") << notText << unset << notText + "/.local/share/zephyrand";
 }
 
 // The player's game folder is "zephyrand" in the user's data folder, which an
