@@ -13,6 +13,27 @@ void print(FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
+// The value of a long option as the bytes the program was given. The parser
+// reads the command line as text, in which bytes that are not valid text
+// become a replacement character: a folder named that way would be another
+// folder.
+QByteArray givenBytesOf(int argc, char *argv[], const QString &name, const QString &parsed)
+{
+    const QByteArray option = "--" + name.toLatin1();
+    QByteArray value;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--")
+            break;
+        if (argument == option && i + 1 < argc)
+            value = argv[++i];
+        else if (argument.startsWith(option + '='))
+            value = argument.mid(option.size() + 1);
+    }
+    // Should the two readings ever differ, the parser's is the one it checked.
+    return QString::fromLocal8Bit(value) == parsed ? value : parsed.toLocal8Bit();
+}
+
 } // namespace
 
 CommandLine::CommandLine(int &argc, char *argv[])
@@ -46,17 +67,14 @@ CommandLine::CommandLine(int &argc, char *argv[])
     } else if (!understood && m_parser.unknownOptionNames().isEmpty()) {
         print(stderr, m_parser.errorText() + u'\n');
         m_answered = 1;
+    } else if (m_parser.isSet(m_gameFolder)) {
+        m_gameFolderBytes = givenBytesOf(argc, argv, m_gameFolder.names().constFirst(), m_parser.value(m_gameFolder));
     }
 }
 
 void CommandLine::checkRemaining(const QCoreApplication &app)
 {
     m_parser.process(app);
-}
-
-QString CommandLine::gameFolder() const
-{
-    return m_parser.value(m_gameFolder);
 }
 
 void NameProgram()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QString>
@@ -23,13 +24,15 @@ public:
     // other unknown option ends the program with a usage message.
     void checkRemaining(const QCoreApplication &app);
 
-    // The folder asked for with --game-folder; empty when none was.
-    QString gameFolder() const;
+    // The folder asked for with --game-folder, its bytes as given; empty when
+    // none was.
+    QByteArray gameFolder() const { return m_gameFolderBytes; }
 
 private:
     QCommandLineParser m_parser;
     QCommandLineOption m_gameFolder;
     std::optional<int> m_answered;
+    QByteArray m_gameFolderBytes;
 };
 
 // The program's names and version, for --version, the desktop and the

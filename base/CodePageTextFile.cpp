@@ -1,6 +1,7 @@
 #include "base/CodePageTextFile.h"
 
 #include "base/GameError.h"
+#include "base/ReachablePath.h"
 
 #include <QDir>
 #include <QFile>
@@ -197,7 +198,7 @@ QStringList Decode(const QByteArray &bytes)
 void WriteLines(const QString &path, const QStringList &lines)
 {
     const QByteArray bytes = Encode(lines);
-    QSaveFile file(path);
+    QSaveFile file(ReachablePath(path));
     // Unbuffered, so a short write (a full disk) shows here and the old file stays.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         // Only a temporary file that cannot be made beside the save leads
@@ -229,7 +230,7 @@ QStringList ReadLines(const QString &path)
 
 int RemoveLeftovers(const QString &path)
 {
-    const QFileInfo file(path);
+    const QFileInfo file(ReachablePath(path));
     int removed = 0;
     const QFileInfoList entries =
         file.absoluteDir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);

@@ -2,6 +2,7 @@
 
 #include "base/GameError.h"
 #include "base/Random.h"
+#include "windows/GameWindow.h"
 #include "windows/Handler.h"
 #include "windows/ModalDialogs.h"
 #include "system/QuitRequests.h"
@@ -11,7 +12,6 @@
 #include "screens/Look.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -21,16 +21,6 @@
 #include <malloc.h>
 
 namespace {
-
-// A later launch in the game folder brings the running game's home window to
-// the front. It is never shown from here: a hidden home window means the game
-// is ending.
-void BringHomeWindowForward()
-{
-    Form1->setWindowState(Form1->windowState() & ~Qt::WindowMinimized);
-    Form1->raise();
-    Form1->activateWindow();
-}
 
 // The icon the window manager shows for the game's windows, drawn at its
 // sizes as the game was built.
@@ -70,7 +60,7 @@ void SetUpProcess()
     mallopt(M_ARENA_MAX, 1);
 }
 
-int RunGame(const QString &gameFolder)
+int RunGame(const QByteArray &gameFolder)
 {
     SetUpProcess();
 
@@ -78,14 +68,21 @@ int RunGame(const QString &gameFolder)
     try {
         EnterWorkingFolder(gameFolder);
         // One running game per game folder, settled before the game touches it.
-        if (!instance.claim(QDir::currentPath()))
+        switch (instance.claim(".")) {
+        case SingleInstance::Launch::Play:
+            break;
+        case SingleInstance::Launch::StepAside:
             return 0;
+        case SingleInstance::Launch::Refused:
+            return ReportLaunchRefused(instance.refusal());
+        }
         StartGame();
     } catch (const GameError &error) {
         return ReportStartupFailure(error);
     }
 
-    ConnectHandler(&instance, &SingleInstance::activationRequested, Form1, BringHomeWindowForward);
+    // A later launch in the game folder brings the game to the player.
+    ConnectHandler(&instance, &SingleInstance::activationRequested, Form1, &GameWindow::bringTopScreenForward);
     // SIGTERM, SIGINT, SIGHUP and a logout end the game in its one way, with
     // nobody asked: they must end it even where no save can be made.
     QuitRequests quitRequests;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 // The settings that hold for the whole process, each made here for its
 // reason, once, before the first window: the windows' icon, the game's
@@ -12,4 +12,4 @@ void SetUpProcess();
 // up, the folder claimed for this one copy, the screens started and wired to
 // the quit requests and to later launches, the event loop run, the screens
 // freed. Needs the QApplication; gives the program's exit code.
-int RunGame(const QString &gameFolder);
+int RunGame(const QByteArray &gameFolder);

@@ -1,6 +1,7 @@
 #include "sound/SoundPlayer.h"
 
 #include "base/GameError.h"
+#include "base/ReachablePath.h"
 #include "sound/SoundThread.h"
 #include "widgets/WhenFirstShown.h"
 
@@ -42,7 +43,7 @@ void SoundPlayer::setFileName(const QString &fileName)
     // keystroke that comes after a pause).
     if (fileName != m_lastName) {
         m_lastName = fileName;
-        m_lastPath = QFileInfo(fileName).absoluteFilePath();
+        m_lastPath = QFileInfo(ReachablePath(fileName)).absoluteFilePath();
         m_lastSystemPath = QFile::encodeName(m_lastPath);
     }
     struct stat file;

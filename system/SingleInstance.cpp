@@ -8,7 +8,9 @@
 #include <QSocketNotifier>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -20,20 +22,41 @@
 
 namespace {
 
-// How long a launch keeps asking the copy that holds the folder: that copy
-// locks the folder a moment before it listens.
+// How long a launch keeps trying to reach the copy that holds the folder: that
+// copy locks the folder a moment before it listens, and a copy whose queue of
+// launches is full takes them again once it catches up.
 constexpr int PatienceMs = 500;
 constexpr int RetryMs = 20;
+// Launches taken at a time: a flood of them leaves the player's own clicks and
+// keys their turn in between.
+constexpr int LaunchesAtATime = 64;
+// A read lock on this byte of the folder marks the holder as a running game,
+// so a launch that cannot reach it can tell the player whether a game or some
+// other program holds the folder. The lock belongs to the open folder, not to
+// the process, so no other look at the folder by the game lets go of it.
+constexpr off_t RunningGameMark = 0x5a455048;
 
-// Launches in the same folder must meet at the same socket, and its path must
-// fit the system's short limit however long the folder's path is.
-QString folderKey(const QString &gameFolder)
+// Launches in the same folder must meet at the same socket whatever path
+// names the folder, and its path must fit the system's short limit. The
+// folder itself, by its device and node, is the meeting point.
+QString folderKey(const QByteArray &gameFolder)
 {
-    QString canonical = QFileInfo(gameFolder).canonicalFilePath();
-    if (canonical.isEmpty())
-        canonical = QFileInfo(gameFolder).absoluteFilePath();
-    return QString::fromLatin1(
-        QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
+    struct stat folder;
+    QByteArray identity;
+    if (::stat(gameFolder.constData(), &folder) == 0)
+        identity = QByteArray::number(quint64(folder.st_dev)) + ':' + QByteArray::number(quint64(folder.st_ino));
+    else
+        identity = QFile::encodeName(QFileInfo(QFile::decodeName(gameFolder)).absoluteFilePath());
+    return QString::fromLatin1(QCryptographicHash::hash(identity, QCryptographicHash::Sha256).toHex().left(32));
+}
+
+// The folder as the player knows it, for messages.
+QString folderName(const QByteArray &gameFolder)
+{
+    char *resolved = ::realpath(gameFolder.constData(), nullptr);
+    const QByteArray name = resolved ? QByteArray(resolved) : gameFolder;
+    std::free(resolved);
+    return QFile::decodeName(name);
 }
 
 // The user's own runtime folder where the desktop gives one, so no other user
@@ -58,11 +81,24 @@ bool socketAddress(const QString &path, sockaddr_un &address)
     return true;
 }
 
+struct flock runningGameMark(short type)
+{
+    struct flock mark = {};
+    mark.l_type = type;
+    mark.l_whence = SEEK_SET;
+    mark.l_start = RunningGameMark;
+    mark.l_len = 1;
+    return mark;
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(QObject *parent)
     : QObject(parent)
 {
+    m_nextAsk.setSingleShot(true);
+    m_nextAsk.setTimerType(Qt::PreciseTimer);
+    connect(&m_nextAsk, &QTimer::timeout, this, &SingleInstance::askToComeForward);
 }
 
 SingleInstance::~SingleInstance()
@@ -75,29 +111,33 @@ SingleInstance::~SingleInstance()
         ::close(m_folderHandle);
 }
 
-bool SingleInstance::claim(const QString &gameFolder)
+SingleInstance::Launch SingleInstance::claim(const QByteArray &gameFolder)
 {
     m_serverName = serverNameFor(gameFolder);
     switch (lockFolder(gameFolder)) {
     case Claim::Held:
         break;
     case Claim::HeldElsewhere:
-        // A running game holds the folder. It comes forward if it can be
-        // reached; this launch ends either way.
-        askRunningCopyPatiently();
-        return false;
+        // Another game or program holds the folder: a game that can be
+        // reached comes forward, anything else is told to the player.
+        if (askRunningCopyToComeForward(QDeadlineTimer(PatienceMs)))
+            return Launch::StepAside;
+        m_refusal = runningGameHolds(gameFolder)
+                        ? QStringLiteral("Zephyrand is already running in %1").arg(folderName(gameFolder))
+                        : QStringLiteral("%1 is locked by another program").arg(folderName(gameFolder));
+        return Launch::Refused;
     case Claim::Unguarded:
-        // A folder that cannot be locked: a copy that answers still keeps
-        // this launch out.
-        if (askRunningCopyToComeForward())
-            return false;
+        // A folder that cannot be locked: a copy that answers at once still
+        // keeps this launch out.
+        if (askRunningCopyToComeForward(QDeadlineTimer(0)))
+            return Launch::StepAside;
         break;
     }
     listen();
-    return true;
+    return Launch::Play;
 }
 
-QString SingleInstance::serverNameFor(const QString &gameFolder)
+QString SingleInstance::serverNameFor(const QByteArray &gameFolder)
 {
     return QDir(socketFolder())
         .filePath(QStringLiteral("zephyrand-%1-%2").arg(::getuid()).arg(folderKey(gameFolder)));
@@ -106,47 +146,58 @@ QString SingleInstance::serverNameFor(const QString &gameFolder)
 // The lock is on the folder itself, not on a file in it: a start-up that
 // fails leaves the folder exactly as it was, and the system frees the lock of
 // a game that was killed at once.
-SingleInstance::Claim SingleInstance::lockFolder(const QString &gameFolder)
+SingleInstance::Claim SingleInstance::lockFolder(const QByteArray &gameFolder)
 {
-    m_folderHandle = ::open(QFile::encodeName(gameFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    m_folderHandle = ::open(gameFolder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_folderHandle < 0)
         return Claim::Unguarded;
-    if (::flock(m_folderHandle, LOCK_EX | LOCK_NB) == 0)
+    if (::flock(m_folderHandle, LOCK_EX | LOCK_NB) == 0) {
+        struct flock mark = runningGameMark(F_RDLCK);
+        ::fcntl(m_folderHandle, F_OFD_SETLK, &mark);
         return Claim::Held;
+    }
     const bool heldElsewhere = errno == EWOULDBLOCK;
     ::close(m_folderHandle);
     m_folderHandle = -1;
     return heldElsewhere ? Claim::HeldElsewhere : Claim::Unguarded;
 }
 
-// Connecting is the whole request. The running copy hangs up once it has
-// taken it, which this launch waits for (a while at most) before it ends.
-bool SingleInstance::askRunningCopyToComeForward() const
+// Connecting is the whole request. A launch never waits on a connection: a
+// copy that has not begun to listen yet, or whose queue is full, is tried
+// again until patience runs out. The running copy hangs up once it has taken
+// the request, which this launch waits for (within its patience) before it
+// ends.
+bool SingleInstance::askRunningCopyToComeForward(QDeadlineTimer patience) const
 {
     sockaddr_un address;
     if (!socketAddress(m_serverName, address))
         return false;
-    const int launch = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (launch < 0)
-        return false;
-    const bool reached = ::connect(launch, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
-    if (reached) {
-        pollfd hangUp = {launch, POLLIN, 0};
-        ::poll(&hangUp, 1, PatienceMs);
-    }
-    ::close(launch);
-    return reached;
-}
-
-bool SingleInstance::askRunningCopyPatiently() const
-{
-    const QDeadlineTimer patience(PatienceMs);
-    while (!askRunningCopyToComeForward()) {
+    for (;;) {
+        const int launch = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (launch < 0)
+            return false;
+        if (::connect(launch, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0) {
+            pollfd hangUp = {launch, POLLIN, 0};
+            ::poll(&hangUp, 1, int(std::max<qint64>(patience.remainingTime(), 0)));
+            ::close(launch);
+            return true;
+        }
+        ::close(launch);
         if (patience.hasExpired())
             return false;
-        QThread::msleep(RetryMs);
+        QThread::msleep(ulong(std::min<qint64>(RetryMs, patience.remainingTime())));
     }
-    return true;
+}
+
+bool SingleInstance::runningGameHolds(const QByteArray &gameFolder) const
+{
+    const int folder = ::open(gameFolder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    struct flock mark = runningGameMark(F_WRLCK);
+    const bool marked = ::fcntl(folder, F_OFD_GETLK, &mark) == 0 && mark.l_type != F_UNLCK;
+    ::close(folder);
+    return marked;
 }
 
 // Any socket of that name left now is a leftover of a killed copy. Only this
@@ -174,12 +225,37 @@ void SingleInstance::listen()
     connect(m_launches, &QSocketNotifier::activated, this, &SingleInstance::answerLaunches);
 }
 
-// Every launch that reaches this copy asks for it.
+// Every launch that reaches this copy asks for it; the notifier calls again
+// while more wait.
 void SingleInstance::answerLaunches()
 {
+    int taken = 0;
     int launch;
-    while ((launch = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0) {
+    while (taken < LaunchesAtATime && (launch = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0) {
         ::close(launch);
-        emit activationRequested();
+        ++taken;
     }
+    if (taken > 0)
+        passOnRequest();
+}
+
+// Coming forward makes the desktop restack and refocus the game's windows; a
+// flood of launches must not make it do so without pause. A request within a
+// second of the last is passed on when the second is up, together with any
+// others that came meanwhile.
+void SingleInstance::passOnRequest()
+{
+    if (m_nextAsk.isActive())
+        return;
+    const qint64 wait = m_sinceAsked.isValid() ? ComingForwardIntervalMs - m_sinceAsked.elapsed() : 0;
+    if (wait > 0)
+        m_nextAsk.start(int(wait));
+    else
+        askToComeForward();
+}
+
+void SingleInstance::askToComeForward()
+{
+    m_sinceAsked.start();
+    emit activationRequested();
 }

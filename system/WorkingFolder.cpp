@@ -6,48 +6,82 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
+#include <cerrno>
 #include <filesystem>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
-const QString FolderName = QStringLiteral("zephyrand");
+const QByteArray FolderName = QByteArrayLiteral("zephyrand");
 
-[[noreturn]] void folderError(const QString &what, const QString &path, const QString &reason)
+[[noreturn]] void folderError(const QString &what, const QByteArray &folder, int error)
 {
-    throw GameError(ErrorKind::File, QStringLiteral("%1 %2: %3").arg(what, path, reason));
+    throw GameError(ErrorKind::File,
+                    QStringLiteral("%1 %2: %3")
+                        .arg(what, QFile::decodeName(folder),
+                             QString::fromLocal8Bit(std::generic_category().message(error))));
 }
 
-std::filesystem::path pathOf(const QString &folder)
+bool isFolder(const QByteArray &path)
 {
-    return QFile::encodeName(folder).toStdString();
+    struct stat status;
+    return ::stat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-QString reasonOf(const std::error_code &error)
+// HOME where it is set, else the home the user database gives.
+QByteArray homeFolder()
 {
-    return QString::fromLocal8Bit(error.message());
+    const QByteArray home = qgetenv("HOME");
+    if (!home.isEmpty())
+        return home;
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? size_t(size) : 16384);
+    passwd entry;
+    passwd *found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found
+        && found->pw_dir && found->pw_dir[0] == '/')
+        return QByteArray(found->pw_dir);
+    throw GameError(ErrorKind::File, QStringLiteral("Cannot find the home folder: HOME is not set and the "
+                                                    "user has no home folder in the user database"));
 }
 
-void createFolder(const QString &folder)
+// Each missing folder on the way is made for the user alone, as the desktop's
+// data folders are: no other user can read the player's files there, nor
+// lock the game folder and keep the game from starting. Folders that are
+// already there keep the permissions they have.
+void createFolder(const QByteArray &folder)
 {
-    std::error_code error;
-    std::filesystem::create_directories(pathOf(folder), error);
-    if (error)
-        folderError(QStringLiteral("Cannot create folder"), folder, reasonOf(error));
+    if (isFolder(folder))
+        return;
+    QByteArray path;
+    for (const std::filesystem::path &part : std::filesystem::path(folder.toStdString())) {
+        path = QByteArray::fromStdString((std::filesystem::path(path.toStdString()) / part).native());
+        struct stat status;
+        if (::stat(path.constData(), &status) == 0)
+            continue;
+        if (errno != ENOENT || (::mkdir(path.constData(), S_IRWXU) != 0 && errno != EEXIST))
+            folderError(QStringLiteral("Cannot create folder"), folder, errno);
+    }
+    if (!isFolder(folder))
+        folderError(QStringLiteral("Cannot create folder"), folder, ENOTDIR);
 }
 
-void copyMissingSounds(const QString &soundsFolder, const QString &folder)
+// Copies into the working folder by plain file names, so the folder's own
+// name never has to pass through text.
+void copyMissingSounds(const QString &soundsFolder)
 {
-    const QDir target(folder);
     for (const QFileInfo &sound : QDir(soundsFolder).entryInfoList(QDir::Files, QDir::Name)) {
-        const QString copy = target.filePath(sound.fileName());
-        if (QFileInfo::exists(copy))
+        if (QFileInfo::exists(sound.fileName()))
             continue;
         QFile source(sound.filePath());
-        if (!source.copy(copy))
-            folderError(QStringLiteral("Cannot copy"), sound.filePath(), source.errorString());
+        if (!source.copy(sound.fileName()))
+            throw GameError(ErrorKind::File,
+                            QStringLiteral("Cannot copy %1: %2").arg(sound.filePath(), source.errorString()));
     }
 }
 
@@ -59,23 +93,25 @@ QString InstalledSoundsFolder(const QString &programFolder)
     return data.isDir() ? data.canonicalFilePath() : QString();
 }
 
-QString PlayersGameFolder()
+// The desktop's rules for its folders ignore a relative XDG_DATA_HOME.
+QByteArray PlayersGameFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' + FolderName;
+    QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    if (!dataHome.startsWith('/'))
+        dataHome = homeFolder() + "/.local/share";
+    return dataHome + '/' + FolderName;
 }
 
-void EnterGameFolder(const QString &folder, const QString &soundsFolder)
+void EnterGameFolder(const QByteArray &folder, const QString &soundsFolder)
 {
     createFolder(folder);
+    if (::chdir(folder.constData()) != 0)
+        folderError(QStringLiteral("Cannot enter folder"), folder, errno);
     if (!soundsFolder.isEmpty())
-        copyMissingSounds(soundsFolder, folder);
-    std::error_code error;
-    std::filesystem::current_path(pathOf(folder), error);
-    if (error)
-        folderError(QStringLiteral("Cannot enter folder"), folder, reasonOf(error));
+        copyMissingSounds(soundsFolder);
 }
 
-void EnterWorkingFolder(const QString &askedFolder)
+void EnterWorkingFolder(const QByteArray &askedFolder)
 {
     const QString sounds = InstalledSoundsFolder(QCoreApplication::applicationDirPath());
     if (!askedFolder.isEmpty())

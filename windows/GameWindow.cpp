@@ -11,11 +11,15 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 GameWindow *theMainWindow = nullptr;
 GameWindow *theScreenInFront = nullptr;
+// The open screens in the order they were opened: each covers the ones before
+// it as the pages of a book do, whatever window the desktop last activated.
+std::vector<GameWindow *> openScreens;
 // The desktop's frame around a game window, as last seen. The desktop tells
 // it only once a window is on the screen, so the very first window is placed
 // as if it had none and placed again as soon as it shows.
@@ -44,6 +48,7 @@ GameWindow::~GameWindow()
         theMainWindow = nullptr;
     if (theScreenInFront == this)
         theScreenInFront = nullptr;
+    std::erase(openScreens, this);
 }
 
 void GameWindow::makeMainWindow()
@@ -62,9 +67,40 @@ GameWindow *GameWindow::screenInFront()
     return theScreenInFront;
 }
 
+void GameWindow::bringTopScreenForward()
+{
+    if (openScreens.empty())
+        return;
+    GameWindow *top = openScreens.back();
+    QWidget *box = QApplication::activeModalWidget();
+    // The player is in the game already: whatever else is minimized stays
+    // so, and the keyboard is not moved even for a moment.
+    const bool playerIsHere = QApplication::activeWindow() && !top->isMinimized();
+    if (!playerIsHere) {
+        for (GameWindow *screen : openScreens) {
+            if (screen->isMinimized())
+                screen->setWindowState(screen->windowState() & ~Qt::WindowMinimized);
+        }
+    }
+    top->raise();
+    if (box)
+        box->raise();
+    // Activating a window gives the keyboard back to its own focus widget,
+    // as the player left it.
+    if (!playerIsHere)
+        (box ? box : top)->activateWindow();
+}
+
+void GameWindow::putOnTop()
+{
+    std::erase(openScreens, this);
+    openScreens.push_back(this);
+}
+
 void GameWindow::Open()
 {
     theScreenInFront = this;
+    putOnTop();
     if (isVisible()) {
         raise();
         activateWindow();
@@ -105,8 +141,10 @@ void GameWindow::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     // A minimized screen keeps its image: the desktop may ask for it back at
     // any time.
-    if (!isVisible())
+    if (!isVisible()) {
+        std::erase(openScreens, this);
         giveBackImage();
+    }
 }
 
 // The screens under a newly opened one give back their images. The one that

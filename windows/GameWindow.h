@@ -32,6 +32,12 @@ public:
     // activating it, so the boxes it shows belong to it.
     static GameWindow *screenInFront();
 
+    // Brings the game to the player: the topmost open screen (the one last
+    // opened of those still open) comes to the front with the keyboard where
+    // it was in it, and screens the player minimized come back under it.
+    // Nothing is shown that was not open.
+    static void bringTopScreenForward();
+
     // Where a window first goes: its whole frame inside the screen's free
     // area, centred on `centre` when it fits, else shrunk to that area and put
     // at its top-left. Gives the client area's geometry.
@@ -53,6 +59,7 @@ private:
     void placeWithin(QMargins frameMargins);
     void giveBackImagesOfCoveredScreens();
     void giveBackImage();
+    void putOnTop();
 
     Placement m_placement;
     bool m_placed = false;

@@ -26,6 +26,25 @@ QMessageBox::StandardButton execBox(QMessageBox::Icon icon, const QString &capti
     return box.standardButton(box.clickedButton());
 }
 
+// A start-up that cannot go on is told on standard error and, for a player
+// who started the game from the desktop, in a box.
+void tellAtStartup(const QString &text, bool inABox)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    if (!inABox)
+        return;
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), text, QMessageBox::Ok);
+    box.exec();
+}
+
+// Without a display (the toolkit drawing off the screen, or nowhere) a box
+// would wait for a click no one can give.
+bool boxesCanBeSeen()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 } // namespace
 
 void ModalDialogs::showMessage(const QString &text)
@@ -74,9 +93,12 @@ QString ErrorReportText(const GameError &error)
 
 int ReportStartupFailure(const GameError &error)
 {
-    const QString text = ErrorReportText(error);
-    std::fprintf(stderr, "%s\n", qPrintable(text));
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), text, QMessageBox::Ok);
-    box.exec();
+    tellAtStartup(ErrorReportText(error), true);
+    return 1;
+}
+
+int ReportLaunchRefused(const QString &refusal)
+{
+    tellAtStartup(refusal, boxesCanBeSeen());
     return 1;
 }

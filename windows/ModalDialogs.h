@@ -31,3 +31,7 @@ QString ErrorReportText(const GameError &error);
 // Start-up could not finish: tell the player the error's report, in a box and
 // on standard error; give the exit code of the program.
 int ReportStartupFailure(const GameError &error);
+// The game folder is held by a game or program this launch cannot reach:
+// tell the player which (a box only where there is a display to show it on);
+// give the exit code of the program.
+int ReportLaunchRefused(const QString &refusal);

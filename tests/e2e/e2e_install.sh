@@ -69,6 +69,12 @@ for sound in buy.wav type.wav word_correct.wav; do
 done
 is_default_savefile "$game_folder/Savefile.txt" || fail "no default save file in the game folder"
 [ -z "$(ls -A "$FOLDER")" ] || fail "the game wrote into the folder it was started in: $(ls -A "$FOLDER")"
+# The folders the game made are the player's alone; the home keeps its own.
+home_mode=$(stat -c %a "$PLAYER_HOME")
+for made in .local .local/share .local/share/zephyrand; do
+    [ "$(stat -c %a "$PLAYER_HOME/$made")" = 700 ] ||
+        fail "$made was made with mode $(stat -c %a "$PLAYER_HOME/$made")"
+done
 # The desktop matches the window to its menu entry by the window's class.
 window_class=$(xprop -id "$(screen_window)" WM_CLASS | sed 's/.*, "\(.*\)"$/\1/')
 grep -qx "StartupWMClass=$window_class" "$SHARE/applications/$ID.desktop" ||
@@ -83,7 +89,18 @@ icons=$(grep -o 'Icon ([0-9]* x [0-9]*)' "$WORK/icon" | tr '\n' ' ')
 grep -q '▓' "$WORK/icon" || fail "the window's icon shows nothing"
 close_window "$(screen_window)"
 expect_exit 0 "closing the home screen did not end the installed game cleanly"
+[ "$(stat -c %a "$PLAYER_HOME")" = "$home_mode" ] || fail "the home folder's mode was changed"
 pass "the installed game makes the player's game folder and plays there"
+
+# A relative XDG_DATA_HOME is no data folder: the game plays in the home's.
+sed -i "2s/.*/1500\r/" "$game_folder/Savefile.txt"
+XDG_DATA_HOME=relative start_game
+wait_for_screen_count 1
+close_window "$(screen_window)"
+expect_exit 0 "closing the home screen did not end the game cleanly"
+[ -z "$(ls -A "$FOLDER")" ] || fail "the game played in the relative XDG_DATA_HOME: $(ls -A "$FOLDER")"
+[ "$(sed -n 2p "$game_folder/Savefile.txt" | tr -d '\r')" = 1500 ] || fail "the game did not play in the player's game folder"
+pass "a relative XDG_DATA_HOME is ignored"
 
 # --game-folder plays in another folder, made as needed.
 asked="$WORK/asked/deeper"
@@ -93,7 +110,19 @@ wait_for_screen_count 1
     fail "the asked folder holds: $(ls "$asked")"
 close_window "$(screen_window)"
 expect_exit 0 "closing the home screen did not end the game cleanly"
+[ "$(stat -c %a "$WORK/asked")" = 700 ] || fail "the asked folder's parent was made with mode $(stat -c %a "$WORK/asked")"
 pass "--game-folder plays in the folder asked for"
+
+# A folder named with bytes that are not text is the folder played in.
+asked="$WORK/caf"$'\xe9'
+start_game --game-folder "$asked"
+wait_for_screen_count 1
+[ "$(ls "$asked" | tr '\n' ' ')" = "Savefile.txt buy.wav type.wav word_correct.wav " ] ||
+    fail "the folder named by bytes holds: $(ls "$asked")"
+close_window "$(screen_window)"
+expect_exit 0 "closing the home screen did not end the game cleanly"
+[ "$(find "$WORK" -maxdepth 1 -name 'caf*' | wc -l)" = 1 ] || fail "the game played in another folder: $(ls "$WORK")"
+pass "--game-folder takes the folder's name as its bytes"
 
 # A folder that cannot be made stops the start with the error box.
 touch "$WORK/blocker"

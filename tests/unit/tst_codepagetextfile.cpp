@@ -6,9 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -33,6 +37,7 @@ private slots:
     void readsOnlyARegularFileOfSaveFileSize_data();
     void readsOnlyARegularFileOfSaveFileSize();
     void leftoversOfCutSavesAreRemoved();
+    void savesInAWorkingFolderWhoseNameIsNotText();
 };
 
 namespace {
@@ -292,6 +297,30 @@ void TestCodePageTextFile::leftoversOfCutSavesAreRemoved()
     expected.sort();
     QCOMPARE(left, expected);
     QCOMPARE(CodePageTextFile::ReadLines(dir.filePath("Savefile.txt.LinkTo")), QStringList{"Savefile.txt.abc"});
+}
+
+// A game folder named by bytes that are not valid text is where the save
+// goes, and where its leftovers are cleared away, as in any other folder.
+void TestCodePageTextFile::savesInAWorkingFolderWhoseNameIsNotText()
+{
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/caf\xe9";
+    const QString previous = QDir::currentPath();
+    const auto cleanUp = qScopeGuard([&] {
+        QDir::setCurrent(previous);
+        std::filesystem::remove_all(folder.toStdString());
+    });
+    QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+    QCOMPARE(::chdir(folder.constData()), 0);
+    std::ofstream(folder.toStdString() + "/Savefile.txt.AbCdEf") << "cut short";
+
+    CodePageTextFile::WriteLines(QStringLiteral("Savefile.txt"), {QStringLiteral("Ann")});
+    QCOMPARE(CodePageTextFile::ReadLines(QStringLiteral("Savefile.txt")), QStringList{QStringLiteral("Ann")});
+    QCOMPARE(CodePageTextFile::RemoveLeftovers(QStringLiteral("Savefile.txt")), 1);
+
+    std::ifstream saved(folder.toStdString() + "/Savefile.txt", std::ios::binary);
+    QCOMPARE(std::string(std::istreambuf_iterator<char>(saved), {}), std::string("Ann\r\n"));
+    QVERIFY(!std::filesystem::exists(folder.toStdString() + "/Savefile.txt.AbCdEf"));
 }
 
 QTEST_GUILESS_MAIN(TestCodePageTextFile)

@@ -3,14 +3,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
 #include <memory>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
 const QStringList SoundNames{"buy.wav", "type.wav", "word_correct.wav"};
+const QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                           | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -36,8 +42,11 @@ private slots:
     void cleanup();
     void installedSoundsLieBesideTheProgramFolder_data();
     void installedSoundsLieBesideTheProgramFolder();
+    void playersGameFolderIsInTheUsersDataFolder_data();
     void playersGameFolderIsInTheUsersDataFolder();
     void enteringMakesTheFolderAndCopiesTheSounds();
+    void enteringKeepsThePermissionsOfFoldersAlreadyThere();
+    void aFolderNamedByBytesThatAreNotTextIsEnteredAsNamed();
     void enteringKeepsThePlayersOwnFiles();
     void enteringWithoutInstalledSoundsCopiesNothing();
     void aFolderThatCannotBeMadeIsAFileError();
@@ -48,6 +57,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_root;
     QString m_previous;
+    QByteArray m_home;
 };
 
 // Every case starts in a fresh tree: an installed game's sounds under usr/,
@@ -55,6 +65,7 @@ private:
 void TestWorkingFolder::init()
 {
     m_previous = QDir::currentPath();
+    m_home = qgetenv("HOME");
     qunsetenv("XDG_DATA_HOME");
     m_root = std::make_unique<QTemporaryDir>();
     QVERIFY(QDir().mkpath(installedSounds()));
@@ -66,6 +77,7 @@ void TestWorkingFolder::init()
 void TestWorkingFolder::cleanup()
 {
     QDir::setCurrent(m_previous);
+    qputenv("HOME", m_home);
     qunsetenv("XDG_DATA_HOME");
     m_root.reset();
 }
@@ -91,26 +103,101 @@ void TestWorkingFolder::installedSoundsLieBesideTheProgramFolder()
     QCOMPARE(found, installed ? QDir(installedSounds()).canonicalPath() : QString());
 }
 
-// The player's game folder is "zephyrand" in the user's data folder, which
-// XDG_DATA_HOME moves.
-void TestWorkingFolder::playersGameFolderIsInTheUsersDataFolder()
+void TestWorkingFolder::playersGameFolderIsInTheUsersDataFolder_data()
 {
-    QCOMPARE(PlayersGameFolder(), QDir::homePath() + QStringLiteral("/.local/share/zephyrand"));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(inRoot(QStringLiteral("data"))));
-    QCOMPARE(PlayersGameFolder(), inRoot(QStringLiteral("data/zephyrand")));
+    QTest::addColumn<QByteArray>("home");
+    QTest::addColumn<QByteArray>("dataHome");
+    QTest::addColumn<QByteArray>("gameFolder");
+
+    const QByteArray unset = "(unset)";
+    const passwd *user = ::getpwuid(::getuid());
+    QVERIFY(user);
+    const QByteArray usersHome = user->pw_dir;
+    const QByteArray ann = "/home/ann";
+    const QByteArray annsFolder = ann + "/.local/share/zephyrand";
+    const QByteArray notText = "/home/\xff";
+    QTest::newRow("home") << ann << unset << annsFolder;
+    QTest::newRow("data home") << ann << QByteArray("/data") << QByteArray("/data/zephyrand");
+    QTest::newRow("empty data home") << ann << QByteArray("") << annsFolder;
+    QTest::newRow("relative data home") << ann << QByteArray("data") << annsFolder;
+    QTest::newRow("home unset") << unset << unset << usersHome + "/.local/share/zephyrand";
+    QTest::newRow("home empty") << QByteArray("") << unset << usersHome + "/.local/share/zephyrand";
+    QTest::newRow("names that are not text") << notText << QByteArray("/d\xe9") << QByteArray("/d\xe9/zephyrand");
+    QTest::newRow("home not text") << notText << unset << notText + "/.local/share/zephyrand";
 }
 
-// A folder that is not there yet is made, with its parents, gets the
-// installed sounds and becomes the working folder.
+// The player's game folder is "zephyrand" in the user's data folder, which an
+// absolute XDG_DATA_HOME moves; without HOME the user database tells the home
+// folder. Every name is kept as its bytes.
+void TestWorkingFolder::playersGameFolderIsInTheUsersDataFolder()
+{
+    QFETCH(QByteArray, home);
+    QFETCH(QByteArray, dataHome);
+    QFETCH(QByteArray, gameFolder);
+    const QByteArray unset = "(unset)";
+    if (home == unset)
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", home);
+    if (dataHome != unset)
+        qputenv("XDG_DATA_HOME", dataHome);
+
+    QCOMPARE(PlayersGameFolder(), gameFolder);
+}
+
+// A folder that is not there yet is made, with its parents, each for the
+// user alone, gets the installed sounds and becomes the working folder.
 void TestWorkingFolder::enteringMakesTheFolderAndCopiesTheSounds()
 {
     const QString folder = inRoot(QStringLiteral("home/.local/share/zephyrand"));
-    EnterGameFolder(folder, installedSounds());
+    EnterGameFolder(QFile::encodeName(folder), installedSounds());
 
     QCOMPARE(QDir::currentPath(), QDir(folder).canonicalPath());
     QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), SoundNames);
     for (const QString &name : SoundNames)
         QCOMPARE(readFile(QDir(folder).filePath(name)), "installed " + name.toLatin1());
+    for (const QString made : {"home", "home/.local", "home/.local/share", "home/.local/share/zephyrand"})
+        QCOMPARE(QFileInfo(inRoot(made)).permissions(), OwnerOnly);
+}
+
+// Only the folders the game makes are made the user's alone: one that was
+// there keeps what its owner gave it.
+void TestWorkingFolder::enteringKeepsThePermissionsOfFoldersAlreadyThere()
+{
+    const QString shared = inRoot(QStringLiteral("shared"));
+    QVERIFY(QDir().mkpath(shared));
+    const QFileDevice::Permissions open = OwnerOnly | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                          | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(shared, open));
+
+    EnterGameFolder(QFile::encodeName(shared + QStringLiteral("/zephyrand")), installedSounds());
+    QCOMPARE(QFileInfo(shared).permissions(), open);
+    QCOMPARE(QFileInfo(shared + QStringLiteral("/zephyrand")).permissions(), OwnerOnly);
+
+    EnterGameFolder(QFile::encodeName(shared), installedSounds());
+    QCOMPARE(QFileInfo(shared).permissions(), open);
+}
+
+// A folder whose name is not valid text is the folder the game plays in, not
+// one named with a replacement character in its place.
+void TestWorkingFolder::aFolderNamedByBytesThatAreNotTextIsEnteredAsNamed()
+{
+    const QByteArray folder = QFile::encodeName(m_root->path()) + "/caf\xe9/zephyrand";
+    const auto removeIt = qScopeGuard([this] {
+        std::filesystem::remove_all(QFile::encodeName(m_root->path()).toStdString() + "/caf\xe9");
+    });
+    EnterGameFolder(folder, installedSounds());
+
+    char here[4096];
+    QVERIFY(::getcwd(here, sizeof here));
+    QCOMPARE(QByteArray(here), folder);
+    QCOMPARE(QDir(QStringLiteral(".")).entryList(QDir::Files, QDir::Name), SoundNames);
+    QList<QByteArray> named;
+    for (const auto &entry : std::filesystem::directory_iterator(QFile::encodeName(m_root->path()).toStdString())) {
+        if (entry.path().filename().native().starts_with("caf"))
+            named.append(QByteArray::fromStdString(entry.path().filename().native()));
+    }
+    QCOMPARE(named, QList<QByteArray>{"caf\xe9"});
 }
 
 // Only missing sounds are copied: a sound the player replaced and the save
@@ -122,7 +209,7 @@ void TestWorkingFolder::enteringKeepsThePlayersOwnFiles()
     writeFile(QDir(folder).filePath(QStringLiteral("type.wav")), "the player's own");
     writeFile(QDir(folder).filePath(QStringLiteral("Savefile.txt")), "Ann\r\n");
 
-    EnterGameFolder(folder, installedSounds());
+    EnterGameFolder(QFile::encodeName(folder), installedSounds());
 
     QCOMPARE(readFile(QDir(folder).filePath(QStringLiteral("type.wav"))), QByteArray("the player's own"));
     QCOMPARE(readFile(QDir(folder).filePath(QStringLiteral("Savefile.txt"))), QByteArray("Ann\r\n"));
@@ -135,7 +222,7 @@ void TestWorkingFolder::enteringKeepsThePlayersOwnFiles()
 void TestWorkingFolder::enteringWithoutInstalledSoundsCopiesNothing()
 {
     const QString folder = inRoot(QStringLiteral("asked"));
-    EnterGameFolder(folder, QString());
+    EnterGameFolder(QFile::encodeName(folder), QString());
 
     QCOMPARE(QDir::currentPath(), QDir(folder).canonicalPath());
     QVERIFY(QDir(folder).isEmpty());
@@ -149,7 +236,7 @@ void TestWorkingFolder::aFolderThatCannotBeMadeIsAFileError()
     const QString folder = inRoot(QStringLiteral("blocker/zephyrand"));
     const QString before = QDir::currentPath();
     try {
-        EnterGameFolder(folder, installedSounds());
+        EnterGameFolder(QFile::encodeName(folder), installedSounds());
         QFAIL("the folder was entered");
     } catch (const GameError &error) {
         QCOMPARE(error.kind(), ErrorKind::File);

@@ -151,7 +151,7 @@ void TestEnding::everyEndingCountsEachCoinOnce()
     patience.setSingleShot(true);
     connect(&patience, &QTimer::timeout, [] { QCoreApplication::exit(GameWentOn); });
     patience.start(5000);
-    const int exitCode = RunGame(folder.path());
+    const int exitCode = RunGame(QFile::encodeName(folder.path()));
     patience.stop();
     disconnect(loopEnds);
 

@@ -3,6 +3,7 @@
 #include "base/GameError.h"
 #include "windows/GameWindow.h"
 
+#include <QApplication>
 #include <QScreen>
 #include <QTest>
 
@@ -44,6 +45,8 @@ private slots:
     void leavingHidesWithoutTheCloseHook();
     void closingRunsTheCloseHookThenHides();
     void failingCloseHookKeepsTheWindowOpen();
+    void laterLaunchBringsTheTopmostOpenScreenBack();
+    void laterLaunchLeavesTheKeyboardWithTheGame();
 };
 
 // Caption, size and black page are the same on every screen.
@@ -167,6 +170,47 @@ void TestGameWindow::failingCloseHookKeepsTheWindowOpen()
     QVERIFY(!screen.close());
     QVERIFY(screen.isVisible());
     QCOMPARE(dialogs.errors, QStringList{"File access denied"});
+}
+
+// The screen last opened of those still open is the one the game comes back
+// with, minimized or not, and it gets the keyboard; the home screen the player
+// minimized under it comes back too.
+void TestGameWindow::laterLaunchBringsTheTopmostOpenScreenBack()
+{
+    CountingScreen home(GameWindow::Placement::CentredOnDesktop);
+    CountingScreen shop(GameWindow::Placement::CentredOverMainWindow);
+    CountingScreen tapping(GameWindow::Placement::CentredOverMainWindow);
+    home.Open();
+    shop.Open();
+    tapping.Open();
+    tapping.Leave();
+    home.showMinimized();
+    shop.showMinimized();
+    QTRY_VERIFY(!QApplication::activeWindow());
+
+    GameWindow::bringTopScreenForward();
+    QTRY_VERIFY(shop.isActiveWindow());
+    QVERIFY(!shop.isMinimized());
+    QVERIFY(!home.isMinimized());
+    QVERIFY(!tapping.isVisible());
+    QCOMPARE(tapping.shown, 1);
+}
+
+// A player already in the game keeps the keyboard where it is: on the home
+// screen clicked beside the shop, or in the typing entry.
+void TestGameWindow::laterLaunchLeavesTheKeyboardWithTheGame()
+{
+    CountingScreen home(GameWindow::Placement::CentredOnDesktop);
+    CountingScreen shop(GameWindow::Placement::CentredOverMainWindow);
+    home.Open();
+    shop.Open();
+    QVERIFY(QTest::qWaitForWindowActive(&shop));
+    home.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&home));
+
+    GameWindow::bringTopScreenForward();
+    QTest::qWait(50);
+    QVERIFY(home.isActiveWindow());
 }
 
 QTEST_MAIN(TestGameWindow)
