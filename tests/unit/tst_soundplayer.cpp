@@ -4,6 +4,7 @@
 #include "sound/SoundPlayer.h"
 #include "sound/SoundThread.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -19,6 +20,7 @@ private slots:
     void serverAwayIsTriedAgainOnlyAfterAPause_data();
     void serverAwayIsTriedAgainOnlyAfterAPause();
     void frozenServerNeverHoldsAKeystroke();
+    void withoutASoundServerTheGameIsSilent();
 };
 
 namespace {
@@ -140,6 +142,22 @@ void TestSoundPlayer::frozenServerNeverHoldsAKeystroke()
     server.thawServer();
 
     QCOMPARE(server.heard(QStringLiteral("play")).size(), 51);
+}
+
+// The sound module beside the program, with no sound server to reach: it
+// says so once, and the player goes on silently.
+void TestSoundPlayer::withoutASoundServerTheGameIsSilent()
+{
+    qputenv("PULSE_SERVER", "unix:/nonexistent/zephyrand-test/native");
+    GameFolder folder;
+    SoundPlayer typing;
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^No sounds: .+")));
+    playFile(typing, QStringLiteral("type.wav"));
+    playFile(typing, QStringLiteral("type.wav"));
+    SoundThread::instance().waitForWork();
+
+    QCOMPARE(typing.fileName(), QStringLiteral("type.wav"));
 }
 
 QTEST_GUILESS_MAIN(TestSoundPlayer)
