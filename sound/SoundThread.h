@@ -3,8 +3,8 @@
 #include <QDeadlineTimer>
 #include <QMutex>
 #include <QObject>
-#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 
 #include <chrono>
@@ -100,5 +100,5 @@ private:
     std::unordered_map<int, std::unique_ptr<SoundChannel>> m_channels;
     // Every sound asked to be ready, in the order asked: an output connected
     // later is handed them all.
-    QList<QString> m_loaded;
+    QStringList m_loaded;
 };
