@@ -80,7 +80,8 @@ PulseSoundOutput::PulseSoundOutput()
             m_lost = false;
             theOutput = this;
             removeLeftovers();
-        } else {
+        }
+        if (m_lost) {
             m_failure = PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context))
                             ? QByteArray("the sound server did not answer")
                             : QByteArray(pa_strerror(pa_context_errno(m_context)));
