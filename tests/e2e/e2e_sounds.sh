@@ -88,16 +88,17 @@ pass "a game that ends takes its sounds out of the server"
 
 # The server restarts under a running game, which it no longer knows: the
 # next keystroke connects again, hands over the typing sound and plays it.
+# Digits are typed: no dealt string holds one, so the entry keeps them all.
 start_game
 wait_for_screen_count 1
 HOME_WINDOW=$(screen_window)
 start_typing_game Easy
 eventually sample_count_is "$GAME_PID" 1 || fail "the typing screen's sound was not loaded: $(samples_of "$GAME_PID")"
-type_into_entry a
+type_into_entry 1
 restart_sound_server
 sample_count_is "$GAME_PID" 0 || fail "the restarted server still knows the game's sounds"
 before=$(sounds_started)
-type_keys b
+type_keys 2
 eventually sample_count_is "$GAME_PID" 1 || fail "the game did not hand its sound to the restarted server"
 eventually more_sounds_than "$before" || fail "a keystroke after the restart started no sound"
 pass "sounds come back after the sound server restarts"
@@ -106,8 +107,8 @@ pass "sounds come back after the sound server restarts"
 # nor the game's end. The game asks it to take its sound back without
 # waiting for the answer; the server does so once it runs again.
 kill -STOP "$SOUND_SERVER"
-type_keys c
-eventually entry_shows abc || fail "with the sound server stopped, the entry shows \"$(shown_text "Typing Easy" role:text)\""
+type_keys 3
+eventually entry_shows 123 || fail "with the sound server stopped, the entry shows \"$(shown_text "Typing Easy" role:text)\""
 started=$(date +%s%N)
 quit_game
 took_ms=$((($(date +%s%N) - started) / 1000000))
