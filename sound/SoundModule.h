@@ -14,9 +14,10 @@ class SoundModule
 public:
     virtual ~SoundModule() = default;
 
-    // Connects to the sound server; nullptr when there is none to play on.
+    // Connects to the sound server; nullptr when there is none to play on,
+    // or it does not answer. Called again once an output is lost.
     virtual std::unique_ptr<SoundOutput> open() = 0;
 };
 
-#define SoundModule_iid "com.quenmarrow.Zephyrand.SoundModule/2.0"
+#define SoundModule_iid "com.quenmarrow.Zephyrand.SoundModule/3.0"
 Q_DECLARE_INTERFACE(SoundModule, SoundModule_iid)

@@ -18,4 +18,7 @@ public:
     // Keeps the sound ready under its name, so that its starts wait for nothing.
     virtual void load(const QString &name, const WaveFile &sound) = 0;
     virtual std::unique_ptr<SoundChannel> createChannel() = 0;
+    // The sound server went away or stopped answering: nothing played here
+    // reaches it any more, and the output is best dropped, its channels first.
+    virtual bool isLost() const = 0;
 };

@@ -63,7 +63,6 @@ void SoundPlayer::play()
     SoundThread::instance().play(channel(), m_path);
     m_prepared.insert(m_path);
     m_sounding = true;
-    emit played(m_fileName);
 }
 
 void SoundPlayer::getReady()

@@ -25,9 +25,6 @@ public:
     QString fileName() const { return m_fileName; }
     void play();
 
-signals:
-    void played(const QString &fileName);
-
 private:
     // Opens the channel and has the sound read, as the player's screen first shows.
     void getReady();

@@ -31,7 +31,14 @@ SoundThread *SoundThread::running()
 // While the application still stands, for the sound server's last messages.
 void SoundThread::end()
 {
-    delete theSoundThread;
+    SoundThread *sounds = theSoundThread;
+    theSoundThread = nullptr;
+    // A thread still waiting for a server that does not answer is left to end
+    // with the process.
+    if (sounds->finish(QDeadlineTimer(ExitPatience)))
+        delete sounds;
+    else
+        qWarning("Sounds: the sound server did not answer; leaving without it");
 }
 
 SoundThread::SoundThread()
@@ -42,20 +49,21 @@ SoundThread::SoundThread()
     m_thread.start();
 }
 
-SoundThread::~SoundThread()
+// Deleted only by end(), once the thread has finished.
+SoundThread::~SoundThread() = default;
+
+bool SoundThread::finish(QDeadlineTimer deadline)
 {
     // The channels and the output end on their own thread, after all asked of them.
     QMetaObject::invokeMethod(
         &m_worker,
         [this] {
             doAskedWork();
-            m_channels.clear();
-            m_output.reset();
+            dropOutput();
+            m_thread.quit();
         },
-        Qt::BlockingQueuedConnection);
-    m_thread.quit();
-    m_thread.wait();
-    theSoundThread = nullptr;
+        Qt::QueuedConnection);
+    return m_thread.wait(deadline);
 }
 
 int SoundThread::openChannel()
@@ -88,6 +96,20 @@ void SoundThread::waitForWork()
     QMetaObject::invokeMethod(&m_worker, [this] { doAskedWork(); }, Qt::BlockingQueuedConnection);
 }
 
+void SoundThread::useModule(SoundModule *module)
+{
+    QMetaObject::invokeMethod(
+        &m_worker,
+        [this, module] {
+            doAskedWork();
+            dropOutput();
+            m_loaded.clear();
+            m_module = module;
+            m_nextConnection = {};
+        },
+        Qt::BlockingQueuedConnection);
+}
+
 void SoundThread::ask(Work work)
 {
     QMutexLocker lock(&m_askedLock);
@@ -112,9 +134,12 @@ void SoundThread::doWork(const Work &work)
 {
     switch (work.kind) {
     case Work::Load:
-        if (!m_loaded.contains(work.path) && output()) {
-            m_loaded.insert(work.path);
-            output()->load(work.path, WaveFile::read(work.path));
+        if (!m_loaded.contains(work.path)) {
+            // An output connected here is handed the sounds loaded before this one.
+            SoundOutput *sounds = output();
+            m_loaded.append(work.path);
+            if (sounds)
+                sounds->load(work.path, WaveFile::read(work.path));
         }
         break;
     case Work::Play:
@@ -134,21 +159,55 @@ void SoundThread::doWork(const Work &work)
 
 SoundChannel *SoundThread::channel(int number)
 {
-    std::unique_ptr<SoundChannel> &sounds = m_channels[number];
-    if (!sounds && output())
-        sounds = output()->createChannel();
-    return sounds.get();
+    SoundOutput *sounds = output();
+    if (!sounds)
+        return nullptr;
+    std::unique_ptr<SoundChannel> &channel = m_channels[number];
+    if (!channel)
+        channel = sounds->createChannel();
+    return channel.get();
 }
 
 SoundOutput *SoundThread::output()
 {
-    if (!m_outputOpened) {
-        m_outputOpened = true;
-        QPluginLoader loader(m_modulePath);
-        if (auto *module = qobject_cast<SoundModule *>(loader.instance()))
-            m_output = module->open();
-        else
-            qWarning("No sounds: %s", qPrintable(loader.errorString()));
+    // A server that went away may well be back already (restarted): it is
+    // tried at once. One that could not be reached is not tried at every
+    // keystroke, each try can take a while.
+    if (m_output && m_output->isLost()) {
+        qWarning("Sounds: lost the sound server; connecting again");
+        dropOutput();
+        m_nextConnection = {};
+    }
+    if (!m_output && Clock::now() >= m_nextConnection) {
+        m_nextConnection = Clock::now() + ReconnectPause;
+        if (SoundModule *sounds = module())
+            m_output = sounds->open();
+        if (m_output) {
+            for (const QString &path : std::as_const(m_loaded))
+                m_output->load(path, WaveFile::read(path));
+        }
     }
     return m_output.get();
+}
+
+SoundModule *SoundThread::module()
+{
+    if (m_module)
+        return m_module;
+    if (!m_moduleLoadTried) {
+        m_moduleLoadTried = true;
+        // The loader may go: the module stays loaded until the process ends.
+        QPluginLoader loader(m_modulePath);
+        m_moduleBesideProgram = qobject_cast<SoundModule *>(loader.instance());
+        if (!m_moduleBesideProgram)
+            qWarning("No sounds: %s", qPrintable(loader.errorString()));
+    }
+    return m_moduleBesideProgram;
+}
+
+// The channels go before the output they play on.
+void SoundThread::dropOutput()
+{
+    m_channels.clear();
+    m_output.reset();
 }

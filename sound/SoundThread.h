@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QObject>
-#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 
+#include <chrono>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -21,11 +23,20 @@ class SoundOutput;
 // woken once for all the lines written in one go. Channels are known by
 // number; each is made on its first use and lives until it is closed or the
 // application ends. Without the module or a sound server the game is silent.
+//
+// A sound server that goes away (restarted, say) is connected to again at the
+// next sound, and handed the sounds loaded so far; one that cannot be reached
+// is tried again at most every ReconnectPause. The application's end waits
+// for the thread at most ExitPatience: a server that does not answer then
+// keeps neither the thread nor the game.
 class SoundThread : public QObject
 {
     Q_OBJECT
 
 public:
+    static constexpr std::chrono::seconds ReconnectPause{3};
+    static constexpr std::chrono::milliseconds ExitPatience{500};
+
     // The thread, started on the first call; it ends with the application.
     static SoundThread &instance();
     // The thread if it has been started, else nullptr.
@@ -40,6 +51,11 @@ public:
 
     // Returns once the thread has done all it was asked to so far.
     void waitForWork();
+    // Plays from now on through that module instead of the one beside the
+    // program (nullptr: that one again), starting afresh: no output, no
+    // channels, no sound loaded. Returns once the thread has let go of the
+    // module it used before.
+    void useModule(SoundModule *module);
 
 private:
     struct Work
@@ -49,10 +65,14 @@ private:
         int channel;
         QString path;
     };
+    using Clock = std::chrono::steady_clock;
 
     SoundThread();
     ~SoundThread() override;
     static void end();
+    // Has the thread finish its work and end; false when it is still at it
+    // by the deadline.
+    bool finish(QDeadlineTimer deadline);
 
     void ask(Work work);
     // These run on the thread of sounds.
@@ -60,6 +80,8 @@ private:
     void doWork(const Work &work);
     SoundChannel *channel(int number);
     SoundOutput *output();
+    SoundModule *module();
+    void dropOutput();
 
     QThread m_thread;
     // The receiver of the calls made on the thread.
@@ -70,8 +92,13 @@ private:
     QMutex m_askedLock;
     std::vector<Work> m_asked;
 
+    SoundModule *m_module = nullptr;
+    SoundModule *m_moduleBesideProgram = nullptr;
+    bool m_moduleLoadTried = false;
     std::unique_ptr<SoundOutput> m_output;
-    bool m_outputOpened = false;
+    Clock::time_point m_nextConnection;
     std::unordered_map<int, std::unique_ptr<SoundChannel>> m_channels;
-    QSet<QString> m_loaded;
+    // Every sound asked to be ready, in the order asked: an output connected
+    // later is handed them all.
+    QStringList m_loaded;
 };

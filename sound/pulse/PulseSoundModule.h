@@ -14,4 +14,8 @@ class PulseSoundModule : public QObject, public SoundModule
 
 public:
     std::unique_ptr<SoundOutput> open() override;
+
+private:
+    // Whether the last try found no server to play on.
+    bool m_silent = false;
 };

@@ -5,10 +5,14 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <vector>
 
 #include <unistd.h>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -17,6 +21,11 @@ PulseSoundOutput *theOutput = nullptr;
 
 // The samples of a game are named "zephyrand-" + its process number + "-" + a count.
 constexpr char SampleNamePrefix[] = "zephyrand";
+
+// A server answers in milliseconds; one that takes seconds is stopped or stuck.
+constexpr auto AnswerPatience = 2000ms;
+// Taking the samples back is tidiness, and the game is leaving: it waits little.
+constexpr auto CleanUpPatience = 250ms;
 
 pa_sample_format_t sampleFormat(WaveFile::Encoding encoding)
 {
@@ -37,10 +46,9 @@ pa_sample_format_t sampleFormat(WaveFile::Encoding encoding)
     return PA_SAMPLE_INVALID;
 }
 
-// A start's answer carries its channel and which of the channel's starts it was.
-void *ticketFor(int channel, quint32 start)
+bool isRunning(pa_operation *operation)
 {
-    return reinterpret_cast<void *>(quintptr(channel) << 16 | (start & 0xFFFF));
+    return pa_operation_get_state(operation) == PA_OPERATION_RUNNING;
 }
 
 } // namespace
@@ -57,28 +65,29 @@ PulseSoundOutput::PulseSoundOutput()
     pa_proplist_free(about);
     if (!m_context)
         return;
-    pa_context_set_state_callback(m_context, stateChanged, m_loop);
+    pa_context_set_state_callback(m_context, stateChanged, this);
 
     bool ready = false;
     if (pa_threaded_mainloop_start(m_loop) == 0) {
         pa_threaded_mainloop_lock(m_loop);
         if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) == 0) {
-            pa_context_state_t state;
-            while ((state = pa_context_get_state(m_context)) != PA_CONTEXT_READY && PA_CONTEXT_IS_GOOD(state))
-                pa_threaded_mainloop_wait(m_loop);
-            ready = state == PA_CONTEXT_READY;
+            waitUntil([this] { return !PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context))
+                                      || pa_context_get_state(m_context) == PA_CONTEXT_READY; },
+                      AnswerPatience);
+            ready = pa_context_get_state(m_context) == PA_CONTEXT_READY;
         }
         if (ready) {
+            m_lost = false;
             theOutput = this;
             removeLeftovers();
         }
+        if (m_lost) {
+            m_failure = PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context))
+                            ? QByteArray("the sound server did not answer")
+                            : QByteArray(pa_strerror(pa_context_errno(m_context)));
+            pa_context_disconnect(m_context);
+        }
         pa_threaded_mainloop_unlock(m_loop);
-    }
-    if (!ready) {
-        qWarning("No sounds: %s", pa_strerror(pa_context_errno(m_context)));
-        pa_context_disconnect(m_context);
-        pa_context_unref(m_context);
-        m_context = nullptr;
     }
 }
 
@@ -88,10 +97,16 @@ PulseSoundOutput::~PulseSoundOutput()
         return;
     if (m_context) {
         pa_threaded_mainloop_lock(m_loop);
-        theOutput = nullptr;
-        // The server keeps samples after their client has gone.
-        for (const Sample &sample : std::as_const(m_samples))
-            wait(pa_context_remove_sample(m_context, sample.name.constData(), removed, m_loop));
+        if (theOutput == this)
+            theOutput = nullptr;
+        // The server keeps samples after their client has gone, unless it
+        // does not answer (the next game takes them back then).
+        if (!m_lost) {
+            QList<QByteArray> names;
+            for (const Sample &sample : std::as_const(m_samples))
+                names.append(sample.name);
+            removeSamples(names, CleanUpPatience);
+        }
         pa_context_disconnect(m_context);
         pa_context_unref(m_context);
         m_context = nullptr;
@@ -103,7 +118,7 @@ PulseSoundOutput::~PulseSoundOutput()
 
 void PulseSoundOutput::load(const QString &name, const WaveFile &sound)
 {
-    if (!m_context || !sound.isValid() || sound.samples.isEmpty() || m_samples.contains(name))
+    if (m_lost || !sound.isValid() || sound.samples.isEmpty() || m_samples.contains(name))
         return;
     const pa_sample_spec spec{sampleFormat(sound.encoding), static_cast<uint32_t>(sound.sampleRate),
                               static_cast<uint8_t>(sound.channels)};
@@ -115,20 +130,18 @@ void PulseSoundOutput::load(const QString &name, const WaveFile &sound)
     pa_threaded_mainloop_lock(m_loop);
     bool uploaded = false;
     if (pa_stream *upload = pa_stream_new(m_context, sampleName.constData(), &spec, nullptr)) {
-        pa_stream_set_state_callback(upload, uploadChanged, m_loop);
-        if (pa_stream_connect_upload(upload, sound.samples.size()) == 0) {
-            while (pa_stream_get_state(upload) == PA_STREAM_CREATING)
-                pa_threaded_mainloop_wait(m_loop);
-            if (pa_stream_get_state(upload) == PA_STREAM_READY
-                && pa_stream_write(upload, sound.samples.constData(), sound.samples.size(), nullptr, 0,
-                                   PA_SEEK_RELATIVE) == 0
-                && pa_stream_finish_upload(upload) == 0) {
-                while (pa_stream_get_state(upload) == PA_STREAM_READY)
-                    pa_threaded_mainloop_wait(m_loop);
-                uploaded = pa_stream_get_state(upload) == PA_STREAM_TERMINATED;
-            }
-        }
+        pa_stream_set_state_callback(upload, signalLoop, m_loop);
+        if (pa_stream_connect_upload(upload, sound.samples.size()) == 0
+            && waitUntil([upload] { return pa_stream_get_state(upload) != PA_STREAM_CREATING; }, AnswerPatience)
+            && pa_stream_get_state(upload) == PA_STREAM_READY
+            && pa_stream_write(upload, sound.samples.constData(), sound.samples.size(), nullptr, 0, PA_SEEK_RELATIVE)
+                   == 0
+            && pa_stream_finish_upload(upload) == 0
+            && waitUntil([upload] { return pa_stream_get_state(upload) != PA_STREAM_READY; }, AnswerPatience))
+            uploaded = pa_stream_get_state(upload) == PA_STREAM_TERMINATED;
         pa_stream_set_state_callback(upload, nullptr, nullptr);
+        if (pa_stream_get_state(upload) == PA_STREAM_CREATING || pa_stream_get_state(upload) == PA_STREAM_READY)
+            pa_stream_disconnect(upload);
         pa_stream_unref(upload);
     }
     pa_threaded_mainloop_unlock(m_loop);
@@ -141,32 +154,56 @@ void PulseSoundOutput::load(const QString &name, const WaveFile &sound)
 }
 
 // A game that did not end cleanly (killed, or crashed) left its samples in
-// the server, named after a process that is gone.
+// the server, named after a process that is gone; this game may have left
+// some there too, through a connection that stopped answering.
 void PulseSoundOutput::removeLeftovers()
 {
     struct Leftovers
     {
         pa_threaded_mainloop *loop;
+        bool listed = false;
         QList<QByteArray> names;
-    } leftovers{m_loop, {}};
-    wait(pa_context_get_sample_info_list(
+    } leftovers{m_loop, false, {}};
+    pa_operation *listing = pa_context_get_sample_info_list(
         m_context,
         [](pa_context *, const pa_sample_info *sample, int last, void *found) {
             auto *leftovers = static_cast<Leftovers *>(found);
             if (last) {
+                leftovers->listed = true;
                 pa_threaded_mainloop_signal(leftovers->loop, 0);
                 return;
             }
             const QList<QByteArray> parts = QByteArray(sample->name).split('-');
             bool isNumber = false;
             const pid_t owner = parts.value(1).toInt(&isNumber);
-            if (parts.size() == 3 && parts.first() == SampleNamePrefix && isNumber && owner != getpid()
-                && kill(owner, 0) != 0 && errno == ESRCH)
+            if (parts.size() == 3 && parts.first() == SampleNamePrefix && isNumber
+                && (owner == getpid() || (kill(owner, 0) != 0 && errno == ESRCH)))
                 leftovers->names.append(sample->name);
         },
-        &leftovers));
-    for (const QByteArray &name : std::as_const(leftovers.names))
-        wait(pa_context_remove_sample(m_context, name.constData(), removed, m_loop));
+        &leftovers);
+    if (!listing)
+        return;
+    const bool listed = waitUntil([&leftovers] { return leftovers.listed; }, AnswerPatience);
+    if (!listed)
+        pa_operation_cancel(listing);
+    pa_operation_unref(listing);
+    if (listed)
+        removeSamples(leftovers.names, AnswerPatience);
+}
+
+void PulseSoundOutput::removeSamples(const QList<QByteArray> &names, std::chrono::milliseconds patience)
+{
+    std::vector<pa_operation *> removals;
+    for (const QByteArray &name : names) {
+        if (pa_operation *removal = pa_context_remove_sample(m_context, name.constData(), removed, m_loop))
+            removals.push_back(removal);
+    }
+    waitUntil([&removals] { return std::none_of(removals.begin(), removals.end(), isRunning); }, patience);
+    for (pa_operation *removal : removals) {
+        if (isRunning(removal))
+            pa_operation_cancel(removal);
+        pa_operation_unref(removal);
+    }
 }
 
 std::unique_ptr<SoundChannel> PulseSoundOutput::createChannel()
@@ -177,69 +214,81 @@ std::unique_ptr<SoundChannel> PulseSoundOutput::createChannel()
 void PulseSoundOutput::play(int channel, const QString &name)
 {
     const auto sample = m_samples.constFind(name);
-    if (!m_context || sample == m_samples.cend())
+    if (m_lost || sample == m_samples.cend())
         return;
     pa_threaded_mainloop_lock(m_loop);
-    Channel &sounds = m_channels[channel];
-    cutOff(sounds);
-    ++sounds.starts;
-    sounds.playingUntil = Clock::now() + sample->length;
+    const Clock::time_point now = Clock::now();
+    end(m_streams.cutOff(channel, now));
     if (pa_operation *start = pa_context_play_sample_with_proplist(m_context, sample->name.constData(), nullptr,
                                                                     PA_VOLUME_NORM, nullptr, started,
-                                                                    ticketFor(channel, sounds.starts)))
+                                                                    m_streams.start(channel, now + sample->length)))
         pa_operation_unref(start);
     pa_threaded_mainloop_unlock(m_loop);
 }
 
 void PulseSoundOutput::stop(int channel)
 {
-    if (!m_context)
+    if (m_lost)
         return;
     pa_threaded_mainloop_lock(m_loop);
-    Channel &sounds = m_channels[channel];
-    cutOff(sounds);
-    ++sounds.starts;
+    end(m_streams.cutOff(channel, Clock::now()));
     pa_threaded_mainloop_unlock(m_loop);
 }
 
 void PulseSoundOutput::closeChannel(int channel)
 {
-    if (!m_context)
+    if (m_lost)
         return;
     pa_threaded_mainloop_lock(m_loop);
-    if (auto sounds = m_channels.find(channel); sounds != m_channels.end()) {
-        cutOff(*sounds);
-        m_channels.erase(sounds);
-    }
+    end(m_streams.close(channel, Clock::now()));
     pa_threaded_mainloop_unlock(m_loop);
 }
 
-// A sound that has ended is left alone: the number of its stream may already
-// be another program's.
-void PulseSoundOutput::cutOff(Channel &channel)
+// With the loop locked.
+void PulseSoundOutput::end(uint32_t stream)
 {
-    if (channel.playing != PA_INVALID_INDEX && Clock::now() < channel.playingUntil) {
-        if (pa_operation *kill = pa_context_kill_sink_input(m_context, channel.playing, nullptr, nullptr))
-            pa_operation_unref(kill);
-    }
-    channel.playing = PA_INVALID_INDEX;
-}
-
-void PulseSoundOutput::wait(pa_operation *operation)
-{
-    if (!operation)
+    if (stream == PulsePlayingStreams::NoStream)
         return;
-    while (pa_operation_get_state(operation) == PA_OPERATION_RUNNING)
-        pa_threaded_mainloop_wait(m_loop);
-    pa_operation_unref(operation);
+    if (pa_operation *kill = pa_context_kill_sink_input(m_context, stream, nullptr, nullptr))
+        pa_operation_unref(kill);
 }
 
-void PulseSoundOutput::stateChanged(pa_context *, void *loop)
+template<typename Done>
+bool PulseSoundOutput::waitUntil(Done done, std::chrono::milliseconds patience)
 {
-    pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(loop), 0);
+    struct Alarm
+    {
+        pa_threaded_mainloop *loop;
+        bool rang = false;
+    } alarm{m_loop};
+    pa_time_event *timer = pa_context_rttime_new(
+        m_context, pa_rtclock_now() + std::chrono::microseconds(patience).count(),
+        [](pa_mainloop_api *, pa_time_event *, const timeval *, void *ringing) {
+            auto *alarm = static_cast<Alarm *>(ringing);
+            alarm->rang = true;
+            pa_threaded_mainloop_signal(alarm->loop, 0);
+        },
+        &alarm);
+    while (!done() && !alarm.rang)
+        pa_threaded_mainloop_wait(m_loop);
+    if (timer)
+        pa_threaded_mainloop_get_api(m_loop)->time_free(timer);
+    if (done())
+        return true;
+    m_lost = true;
+    return false;
 }
 
-void PulseSoundOutput::uploadChanged(pa_stream *, void *loop)
+// On the server's thread, with the loop locked.
+void PulseSoundOutput::stateChanged(pa_context *context, void *output)
+{
+    auto *sounds = static_cast<PulseSoundOutput *>(output);
+    if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context)))
+        sounds->m_lost = true;
+    pa_threaded_mainloop_signal(sounds->m_loop, 0);
+}
+
+void PulseSoundOutput::signalLoop(pa_stream *, void *loop)
 {
     pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(loop), 0);
 }
@@ -254,12 +303,9 @@ void PulseSoundOutput::started(pa_context *context, uint32_t playing, void *tick
 {
     if (!theOutput || playing == PA_INVALID_INDEX)
         return;
-    const auto packed = reinterpret_cast<quintptr>(ticket);
-    const auto sounds = theOutput->m_channels.find(int(packed >> 16));
-    if (sounds != theOutput->m_channels.end() && (sounds->starts & 0xFFFF) == (packed & 0xFFFF)) {
-        sounds->playing = playing;
-    } else if (pa_operation *kill = pa_context_kill_sink_input(context, playing, nullptr, nullptr)) {
-        // Cut off, or its channel closed, before the server answered.
-        pa_operation_unref(kill);
+    // Cut off, or its channel closed, before the server answered.
+    if (!theOutput->m_streams.answered(ticket, playing)) {
+        if (pa_operation *kill = pa_context_kill_sink_input(context, playing, nullptr, nullptr))
+            pa_operation_unref(kill);
     }
 }

@@ -21,12 +21,27 @@ sounds_started() {
 more_sounds_than() {
     [ "$(sounds_started)" -gt "$1" ]
 }
+# The server's events, from a server started afresh too.
+watch_sound_server() {
+    pactl subscribe >>"$WORK/events" 2>&1 &
+    PIDS+=($!)
+}
+restart_sound_server() {
+    kill "$SOUND_SERVER"
+    wait "$SOUND_SERVER" 2>/dev/null || true
+    start_sound_server
+    SOUND_SERVER=${PIDS[-1]}
+    watch_sound_server
+}
+entry_shows() {
+    shows "Typing Easy" role:text "$1"
+}
 
 start_x
 start_accessibility
 start_sound_server
-pactl subscribe >"$WORK/events" 2>&1 &
-PIDS+=($!)
+SOUND_SERVER=${PIDS[-1]}
+watch_sound_server
 with_sounds
 with_coins 500
 start_game
@@ -70,3 +85,33 @@ leave "Get More Aliens"
 quit_game
 sample_count_is "$GAME_PID" 0 || fail "the game left its sounds in the server: $(samples_of "$GAME_PID")"
 pass "a game that ends takes its sounds out of the server"
+
+# The server restarts under a running game, which it no longer knows: the
+# next keystroke connects again, hands over the typing sound and plays it.
+# Digits are typed: no dealt string holds one, so the entry keeps them all.
+start_game
+wait_for_screen_count 1
+HOME_WINDOW=$(screen_window)
+start_typing_game Easy
+eventually sample_count_is "$GAME_PID" 1 || fail "the typing screen's sound was not loaded: $(samples_of "$GAME_PID")"
+type_into_entry 1
+restart_sound_server
+sample_count_is "$GAME_PID" 0 || fail "the restarted server still knows the game's sounds"
+before=$(sounds_started)
+type_keys 2
+eventually sample_count_is "$GAME_PID" 1 || fail "the game did not hand its sound to the restarted server"
+eventually more_sounds_than "$before" || fail "a keystroke after the restart started no sound"
+pass "sounds come back after the sound server restarts"
+
+# A server that stops answering (stopped outright) holds neither a keystroke
+# nor the game's end. The game asks it to take its sound back without
+# waiting for the answer; the server does so once it runs again.
+kill -STOP "$SOUND_SERVER"
+type_keys 3
+eventually entry_shows 123 || fail "with the sound server stopped, the entry shows \"$(shown_text "Typing Easy" role:text)\""
+started=$(date +%s%N)
+quit_game
+took_ms=$((($(date +%s%N) - started) / 1000000))
+kill -CONT "$SOUND_SERVER"
+eventually sample_count_is "$GAME_PID" 0 || fail "the game's sound stayed in the server: $(samples_of "$GAME_PID")"
+pass "a stopped sound server holds neither the keys nor the game's end (it ended in $took_ms ms)"

@@ -1,12 +1,11 @@
 #include "GameSession.h"
+#include "RecordingSoundModule.h"
 
-#include "sound/SoundPlayer.h"
 #include "screens/Unit_GetMoreAliens.h"
 #include "screens/Unit_Home.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 
@@ -97,9 +96,9 @@ void TestAlienShop::exactPriceBuysOneAlien()
 {
     QFETCH(int, row);
     QFETCH(int, price);
+    RecordingSoundModule sounds;
     GameSession session;
     openShop(session, {{Progress::TotalCoins, QString::number(price)}, {Progress::TotalAliens, QStringLiteral("7")}, {Progress::OwnedValue(AlienKind(row)), QStringLiteral("2 owned")}});
-    QSignalSpy played(Form5->MediaPlayer1, &SoundPlayer::played);
 
     buy(row);
 
@@ -111,8 +110,7 @@ void TestAlienShop::exactPriceBuysOneAlien()
         if (other != row)
             QCOMPARE(alienRow(other).owned->text(), QStringLiteral("0 owned"));
     }
-    QCOMPARE(played.count(), 1);
-    QCOMPARE(played.at(0).at(0).toString(), QStringLiteral("buy.wav"));
+    QCOMPARE(sounds.heard(QStringLiteral("play")), QStringList{"play 1 buy.wav"});
 }
 
 // One coin below the price gets the refusal, and nothing changes or sounds.
@@ -126,16 +124,16 @@ void TestAlienShop::oneCoinShortIsRefused()
     QFETCH(int, row);
     QFETCH(int, price);
     const QString coins = QString::number(price - 1);
+    RecordingSoundModule sounds;
     GameSession session;
     openShop(session, {{Progress::TotalCoins, coins}, {Progress::TotalAliens, QStringLiteral("7")}, {Progress::OwnedValue(AlienKind(row)), QStringLiteral("2 owned")}});
-    QSignalSpy played(Form5->MediaPlayer1, &SoundPlayer::played);
 
     buy(row);
 
     QCOMPARE(session.dialogs.messages, QStringList{NotEnoughCoins});
     compareTotals(coins, QStringLiteral("7"));
     QCOMPARE(alienRow(row).owned->text(), QStringLiteral("2 owned"));
-    QCOMPARE(played.count(), 0);
+    QCOMPARE(sounds.heard(QStringLiteral("play")), QStringList());
 }
 
 // A purchase reaches the save file when the shop is left with "<<" or closed
@@ -221,24 +219,25 @@ void TestAlienShop::damagedTextTakesNoCoins()
     QFETCH(Progress::Value, value);
     QFETCH(QString, damaged);
     QFETCH(QString, error);
+    RecordingSoundModule sounds;
     GameSession session;
     openShop(session, {{Progress::TotalCoins, QStringLiteral("100")}, {value, damaged}});
     const QString aliens = Form1->TotalAliens->text();
     const QString owned = Form5->StandardAlien->text();
-    QSignalSpy played(Form5->MediaPlayer1, &SoundPlayer::played);
 
     buy(0);
 
     QCOMPARE(session.dialogs.errors, QStringList{error});
     compareTotals(QStringLiteral("100"), aliens);
     QCOMPARE(Form5->StandardAlien->text(), owned);
-    QCOMPARE(played.count(), 0);
+    QCOMPARE(sounds.heard(QStringLiteral("play")), QStringList());
 }
 
 // With "buy.wav" gone from the game folder the purchase stops at the sound
 // with "File not found", before any coin is taken.
 void TestAlienShop::missingBuySoundTakesNoCoins()
 {
+    RecordingSoundModule sounds;
     GameSession session;
     openShop(session, {{Progress::TotalCoins, QStringLiteral("100")}});
     session.folder.removeFile(QStringLiteral("buy.wav"));
@@ -248,6 +247,7 @@ void TestAlienShop::missingBuySoundTakesNoCoins()
     QCOMPARE(session.dialogs.errors, QStringList{QStringLiteral("File not found")});
     compareTotals(QStringLiteral("100"), QStringLiteral("0"));
     QCOMPARE(Form5->StandardAlien->text(), QStringLiteral("0 owned"));
+    QCOMPARE(sounds.heard(QStringLiteral("play")), QStringList());
 }
 
 // The help button tells the player what the shop is for.

@@ -1,7 +1,7 @@
 #include "GameSession.h"
 #include "RecordingShellOpener.h"
+#include "RecordingSoundModule.h"
 
-#include "sound/SoundPlayer.h"
 #include "progress/Unit_Savegame.h"
 #include "screens/Game.h"
 #include "screens/Unit_GetMoreCoins.h"
@@ -9,7 +9,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 
 using ShopButton = QPushButton *TForm3::*;
@@ -109,15 +108,15 @@ void TestCoinShop::upgradeCostsTwiceTheLevel()
     QFETCH(QString, perTapAfter);
     QFETCH(int, cptAfter);
 
+    RecordingSoundModule sounds;
     GameSession session;
     openShop(session, coins, level, perTap);
     QCOMPARE(Form3->TappingPowerUpgradeCost->text(), costShown);
-    QSignalSpy sounds(Form3->MediaPlayer1, &SoundPlayer::played);
 
     QTest::mouseClick(Form3->Button7, Qt::LeftButton);
 
     QCOMPARE(session.dialogs.messages, bought ? QStringList() : QStringList{NotEnoughCoins});
-    QCOMPARE(sounds.count(), bought ? 1 : 0);
+    QCOMPARE(sounds.heard(QStringLiteral("play")), bought ? QStringList{"play 1 buy.wav"} : QStringList());
     QCOMPARE(Form3->TotalCoins->text(), coinsAfter);
     QCOMPARE(Form1->TotalCoins->text(), coinsAfter);
     QCOMPARE(Form3->TappingPowerLevel->text(), levelAfter);

@@ -1,4 +1,5 @@
 #include "GameFolder.h"
+#include "RecordingSoundModule.h"
 
 #include "windows/Dialogs.h"
 #include "base/GameError.h"
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -184,12 +184,13 @@ void TestDialogs::handlerErrorGoesToTheErrorBox()
     QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
-// A sound file in the game folder is taken and played, also with no sound device.
+// A sound file in the game folder is read and played; a new name cuts off
+// the sound of the one before.
 void TestDialogs::soundPlayerLoadsAndPlaysARealFile()
 {
     GameFolder folder;
+    RecordingSoundModule server;
     SoundPlayer player;
-    QSignalSpy played(&player, &SoundPlayer::played);
 
     player.setFileName(QStringLiteral("type.wav"));
     player.play();
@@ -198,9 +199,9 @@ void TestDialogs::soundPlayerLoadsAndPlaysARealFile()
     player.play();
 
     QCOMPARE(player.fileName(), QStringLiteral("word_correct.wav"));
-    QCOMPARE(played.count(), 3);
-    QCOMPARE(played.at(0).at(0).toString(), QStringLiteral("type.wav"));
-    QCOMPARE(played.at(2).at(0).toString(), QStringLiteral("word_correct.wav"));
+    QCOMPARE(server.heard(), QStringList({"connect", "load type.wav", "play 1 type.wav", "stop 1",
+                                          "load word_correct.wav", "play 1 word_correct.wav",
+                                          "play 1 word_correct.wav"}));
 }
 
 // A missing file is "File not found" and leaves the player empty and silent.
@@ -208,9 +209,9 @@ void TestDialogs::soundPlayerRefusesAMissingFile()
 {
     GameFolder folder;
     folder.removeFile(QStringLiteral("buy.wav"));
+    RecordingSoundModule server;
     SoundPlayer player;
     player.setFileName(QStringLiteral("type.wav"));
-    QSignalSpy played(&player, &SoundPlayer::played);
 
     try {
         player.setFileName(QStringLiteral("buy.wav"));
@@ -220,7 +221,7 @@ void TestDialogs::soundPlayerRefusesAMissingFile()
     }
     QCOMPARE(player.fileName(), QString());
     player.play();
-    QCOMPARE(played.count(), 0);
+    QCOMPARE(server.heard(), QStringList());
 }
 
 // A failed start-up names the file and the folder searched under the error's

@@ -1,7 +1,7 @@
 #include "GameSession.h"
+#include "RecordingSoundModule.h"
 
 #include "windows/Handler.h"
-#include "sound/SoundPlayer.h"
 #include "widgets/ToggleSwitch.h"
 #include "widgets/TypingLineEdit.h"
 #include "screens/Unit_Home.h"
@@ -40,6 +40,7 @@ private slots:
     void anotherDifficultyOnlyRaisesTheScreen();
     void missingSoundScoresNothing_data();
     void missingSoundScoresNothing();
+    void soundIsReadyBeforeTheFirstKey();
     void gameLeavesTheFocusWhereThePlayerPutIt_data();
     void gameLeavesTheFocusWhereThePlayerPutIt();
     void headerClicksLeaveTheKeysToTheEntry_data();
@@ -52,6 +53,7 @@ private:
     static void typeTheString();
     static int coins();
 
+    std::unique_ptr<RecordingSoundModule> m_sounds;
     std::unique_ptr<GameSession> m_session;
 };
 
@@ -96,6 +98,7 @@ bool screenIsReset()
 
 void TestTypingGame::init()
 {
+    m_sounds = std::make_unique<RecordingSoundModule>();
     m_session = std::make_unique<GameSession>();
     m_session->folder.writeSavefileWith({{Progress::TotalCoins, HomeTotal}});
     m_session->start();
@@ -104,6 +107,7 @@ void TestTypingGame::init()
 void TestTypingGame::cleanup()
 {
     m_session.reset();
+    m_sounds.reset();
 }
 
 void TestTypingGame::startGame(const QString &difficulty, bool capitals)
@@ -154,7 +158,6 @@ void TestTypingGame::wholeGameBanksItsCoins()
     QFETCH(bool, capitals);
     QFETCH(int, strings);
     QFETCH(int, earned);
-    QSignalSpy sounds(Form2->MediaPlayer1, &SoundPlayer::played);
     QString savedWhileAnnounced;
     m_session->dialogs.whileMessageOpen = [&](const QString &text) {
         if (text == earnedMessage(earned))
@@ -182,7 +185,7 @@ void TestTypingGame::wholeGameBanksItsCoins()
     QCOMPARE(Form2->isVisible(), false);
     QCOMPARE(Form2->Timer1->isActive(), false);
     QVERIFY(screenIsReset());
-    QCOMPARE(sounds.count(QList<QVariant>({QStringLiteral("word_correct.wav")})), strings);
+    QCOMPARE(m_sounds->heard(QStringLiteral("play")).count(QStringLiteral("play 1 word_correct.wav")), strings);
     QCOMPARE(m_session->dialogs.errors, QStringList());
 }
 
@@ -245,15 +248,14 @@ void TestTypingGame::editingBackToTheStringScores_data()
 void TestTypingGame::editingBackToTheStringScores()
 {
     QFETCH(QTestEventList, keys);
-    QSignalSpy sounds(Form2->MediaPlayer1, &SoundPlayer::played);
 
     startGame(QStringLiteral("Easy"));
     Form2->WordLabel->setText(QStringLiteral("abc"));
     keys.simulate(Form2->WordEdit);
 
-    const QList<QVariant> typed = {QStringLiteral("type.wav")};
-    const QList<QVariant> correct = {QStringLiteral("word_correct.wav")};
-    QCOMPARE(sounds, QList<QList<QVariant>>({typed, typed, typed, typed, typed, correct}));
+    const QString typed = QStringLiteral("play 1 type.wav");
+    const QString correct = QStringLiteral("play 1 word_correct.wav");
+    QCOMPARE(m_sounds->heard(QStringLiteral("play")), QStringList({typed, typed, typed, typed, typed, correct}));
     QCOMPARE(coins(), 4);
     QCOMPARE(Form2->WordEdit->text(), QString());
 }
@@ -408,15 +410,17 @@ void TestTypingGame::missingSoundScoresNothing_data()
 {
     QTest::addColumn<QString>("sound");
     QTest::addColumn<int>("failures");
+    QTest::addColumn<QStringList>("played");
 
-    QTest::newRow("type.wav") << "type.wav" << 3;
-    QTest::newRow("word_correct.wav") << "word_correct.wav" << 1;
+    QTest::newRow("type.wav") << "type.wav" << 3 << QStringList();
+    QTest::newRow("word_correct.wav") << "word_correct.wav" << 1 << QStringList(3, QStringLiteral("play 1 type.wav"));
 }
 
 void TestTypingGame::missingSoundScoresNothing()
 {
     QFETCH(QString, sound);
     QFETCH(int, failures);
+    QFETCH(QStringList, played);
 
     startGame(QStringLiteral("Easy"));
     Form2->WordLabel->setText(QStringLiteral("abc"));
@@ -427,6 +431,20 @@ void TestTypingGame::missingSoundScoresNothing()
     QCOMPARE(coins(), 2);
     QCOMPARE(Form2->WordLabel->text(), QStringLiteral("abc"));
     QCOMPARE(Form2->WordEdit->text(), QStringLiteral("abc"));
+    QCOMPARE(m_sounds->heard(QStringLiteral("play")), played);
+}
+
+// The typing screen hands its sound to the sound server as it first shows,
+// so that the first key's sound waits for nothing.
+void TestTypingGame::soundIsReadyBeforeTheFirstKey()
+{
+    QCOMPARE(m_sounds->heard(), QStringList());
+
+    startGame(QStringLiteral("Easy"));
+    QCOMPARE(m_sounds->heard(), QStringList({"connect", "load type.wav"}));
+
+    QTest::keyClicks(Form2->WordEdit, QStringLiteral("a"));
+    QCOMPARE(m_sounds->heard().mid(2), QStringList({"play 1 type.wav"}));
 }
 
 // The game never moves the keyboard focus: wherever the player put it on the
