@@ -34,6 +34,74 @@ QByteArray givenBytesOf(int argc, char *argv[], const QString &name, const QStri
     return QString::fromLocal8Bit(value) == parsed ? value : parsed.toLocal8Bit();
 }
 
+// The toolkit's own options, which QApplication takes out of the command line
+// as it starts (Qt 6's core, GUI, widgets and X11 parts on Linux), and
+// whether each takes the next argument as its value. -geometry, -title and
+// -icon are the X11 names of -qwindowgeometry, -qwindowtitle and -qwindowicon.
+struct ToolkitOption
+{
+    const char *name;
+    bool takesValue;
+};
+
+constexpr ToolkitOption ToolkitOptions[] = {
+    {"platform", true},        {"platformpluginpath", true}, {"platformtheme", true},
+    {"plugin", true},          {"qwindowgeometry", true},    {"geometry", true},
+    {"qwindowtitle", true},    {"title", true},              {"qwindowicon", true},
+    {"icon", true},            {"reverse", false},           {"session", true},
+    {"testability", false},    {"style", true},              {"stylesheet", true},
+    {"widgetcount", false},    {"qmljsdebugger", true},      {"qdevel", false},
+    {"qdebug", false},         {"display", true},            {"name", true},
+    {"visual", true},          {"nograb", false},            {"dograb", false},
+};
+
+// These three also take their value after '=' (-style=fusion).
+bool takesValueAfterEquals(QStringView name)
+{
+    return name == u"style" || name == u"stylesheet" || name == u"qmljsdebugger";
+}
+
+const ToolkitOption *toolkitOption(QStringView name)
+{
+    for (const ToolkitOption &option : ToolkitOptions) {
+        if (name == QLatin1StringView(option.name))
+            return &option;
+    }
+    return nullptr;
+}
+
+// The command line with the toolkit's options and their values left out, so
+// that whatever is left over can be judged before the toolkit starts: without
+// a display, starting it ends the program before any option is read. One
+// given without its value stays, to be reported as not understood.
+QStringList withoutToolkitOptions(const QStringList &arguments)
+{
+    QStringList left = arguments.mid(0, 1);
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == u"--") {
+            left += arguments.mid(i);
+            break;
+        }
+        if (!argument.startsWith(u'-')) {
+            left.append(argument);
+            continue;
+        }
+        const QStringView name = QStringView(argument).mid(argument.startsWith(u"--") ? 2 : 1);
+        const qsizetype equals = name.indexOf(u'=');
+        if (equals > 0 && takesValueAfterEquals(name.left(equals)))
+            continue;
+        const ToolkitOption *option = toolkitOption(name);
+        if (!option)
+            left.append(argument);
+        else if (option->takesValue && i + 1 < arguments.size())
+            ++i;
+        else if (option->takesValue)
+            left.append(argument);
+    }
+    return left;
+}
+
 } // namespace
 
 CommandLine::CommandLine(int &argc, char *argv[])
@@ -47,14 +115,14 @@ CommandLine::CommandLine(int &argc, char *argv[])
     m_parser.addHelpOption();
     m_parser.addVersionOption();
     m_parser.addOption(m_gameFolder);
+    // The toolkit's own options are single-dash words; ours may be written so too.
+    m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const bool understood = m_parser.parse(arguments);
+    const bool understood = m_parser.parse(withoutToolkitOptions(arguments));
 
-    // --help-all also lists the toolkit's own options, which only a started
-    // toolkit knows, so checkRemaining() answers that one.
     if (m_parser.isSet(QStringLiteral("help"))) {
         // The usage line names the program as it was started.
         const QCoreApplication nameGiver(argc, argv);
@@ -64,9 +132,15 @@ CommandLine::CommandLine(int &argc, char *argv[])
         print(stdout, QCoreApplication::applicationName() + u' '
                           + QCoreApplication::applicationVersion() + u'\n');
         m_answered = 0;
-    } else if (!understood && m_parser.unknownOptionNames().isEmpty()) {
-        print(stderr, m_parser.errorText() + u'\n');
+    } else if (!understood) {
+        print(stderr, QCoreApplication::applicationName() + QLatin1StringView(": ")
+                          + m_parser.errorText() + u'\n');
         m_answered = 1;
+    } else if (m_parser.isSet(QStringLiteral("help-all"))) {
+        // --help-all also lists the toolkit's own options, which only a
+        // started toolkit knows, so checkRemaining() answers it. It shows no
+        // window, so the toolkit starts on no display for it.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     } else if (m_parser.isSet(m_gameFolder)) {
         m_gameFolderBytes = givenBytesOf(argc, argv, m_gameFolder.names().constFirst(), m_parser.value(m_gameFolder));
     }

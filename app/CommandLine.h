@@ -10,8 +10,9 @@
 class QCoreApplication;
 
 // What the player asks for when starting the game from a shell. --help and
-// --version are answered on standard output before the toolkit starts, so
-// they need no display and touch no file.
+// --version are answered on standard output, and an option that is neither
+// the game's nor the toolkit's on standard error with exit code 1, before the
+// toolkit starts: they need no display and touch no file.
 class CommandLine
 {
 public:
@@ -20,8 +21,10 @@ public:
     // The exit code of a command line answered without starting the game.
     std::optional<int> answered() const { return m_answered; }
 
-    // Once the toolkit has taken its own options (-platform, -style...), any
-    // other unknown option ends the program with a usage message.
+    // Once the toolkit has taken its own options (-platform, -style...), what
+    // is left is read again: --help-all, which lists the toolkit's options
+    // too, is answered there, and an option the toolkit left alone after all
+    // (-geometry on a platform other than X11) ends the program as unknown.
     void checkRemaining(const QCoreApplication &app);
 
     // The folder asked for with --game-folder, its bytes as given; empty when

@@ -17,8 +17,8 @@ packages=(
     pulseaudio pulseaudio-utils
     # reading the screens in those tests as a screen reader does
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-    # packaging, and checking what is installed as a desktop would
-    dpkg-dev desktop-file-utils appstream
+    # packaging, checking the package as Debian does, and what is installed as a desktop would
+    dpkg-dev lintian desktop-file-utils appstream
 )
 
 missing=()

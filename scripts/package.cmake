@@ -11,6 +11,7 @@ every string dealt earns coins. Spend them on aliens, or on tapping power in
 the coin shop, where clicking the Earth earns more coins.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
@@ -24,5 +25,30 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quenmarrow.example/zephyrand")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libxcursor1")
+
+# Every Debian package carries its copyright file, in the machine-readable
+# format, and its changelog, compressed as Debian's policy asks; installed
+# without a package they go to share/doc/zephyrand as well.
+set(zephyrand_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/zephyrand)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/changelog.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/debian/changelog changelog
+    COMMAND gzip -9nf changelog
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/debian/changelog
+    VERBATIM)
+add_custom_target(changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/changelog.gz)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${PROJECT_BINARY_DIR}/changelog.gz
+    DESTINATION ${zephyrand_doc_dir})
+
+# Stripped, the program and its sound module lose the compiler's note
+# (.comment) too, as Debian's own packaging tools strip them.
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        foreach(file ${ZEPHYRAND_PROGRAM_DIR}/$<TARGET_FILE_NAME:zephyrand>
+                     ${ZEPHYRAND_MODULE_DIR}/$<TARGET_FILE_NAME:zephyrand_sound>)
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\" COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
+    endif()")
 
 include(CPack)

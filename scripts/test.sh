@@ -15,7 +15,9 @@ run_suite() {
 }
 
 echo "== Tests"
-run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=Debug
+# Optimised and hardened, as the game ships; the sanitizer run below keeps the
+# debug build's checks.
+run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 # The desktop's own libraries keep some allocations to the end of the process.

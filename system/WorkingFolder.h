@@ -7,7 +7,7 @@
 // there. Which folder that is depends on how the game was started:
 // - with a folder asked for on the command line: that folder;
 // - installed, its sounds in the data folder beside its program folder
-//   (../share/zephyrand from bin/): the player's game folder;
+//   (../share/games/zephyrand from games/): the player's game folder;
 // - from a build tree: the folder it was started in, as it is.
 // The folder chosen is created when missing and gets the installed sounds it
 // lacks; the player's own files there are never replaced.

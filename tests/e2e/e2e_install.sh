@@ -11,7 +11,8 @@ SHARE="$ROOT/usr/share"
 
 DESTDIR="$ROOT" "${CMAKE:-cmake}" --install "$BUILD" --prefix /usr >"$WORK/install.log" 2>&1 ||
     { cat "$WORK/install.log" >&2; fail "cmake --install failed"; }
-GAME="$ROOT/usr/bin/zephyrand"
+GAME="$ROOT/usr/games/zephyrand"
+SOUNDS_INSTALLED="$SHARE/games/zephyrand"
 
 # Prints the width and height of a PNG file, read from its header.
 png_size() {
@@ -19,10 +20,11 @@ png_size() {
 }
 
 installed=(
-    "$GAME" "$ROOT/usr/lib/zephyrand/libzephyrand_sound.so"
-    "$SHARE/zephyrand/buy.wav" "$SHARE/zephyrand/type.wav" "$SHARE/zephyrand/word_correct.wav"
+    "$GAME" "$ROOT/usr/lib/games/zephyrand/libzephyrand_sound.so"
+    "$SOUNDS_INSTALLED/buy.wav" "$SOUNDS_INSTALLED/type.wav" "$SOUNDS_INSTALLED/word_correct.wav"
     "$SHARE/applications/$ID.desktop" "$SHARE/metainfo/$ID.metainfo.xml"
     "$SHARE/icons/hicolor/scalable/apps/$ID.svg" "$SHARE/man/man6/zephyrand.6.gz"
+    "$SHARE/doc/zephyrand/copyright" "$SHARE/doc/zephyrand/changelog.gz"
 )
 for file in "${installed[@]}"; do
     [ -f "$file" ] || fail "${file#"$ROOT"} was not installed"
@@ -37,6 +39,14 @@ grep -qx "Exec=zephyrand" "$SHARE/applications/$ID.desktop" || fail "the desktop
 appstreamcli validate --no-net "$SHARE/metainfo/$ID.metainfo.xml" || fail "the metainfo is not valid"
 grep -q '<release version="1.0.1" date="' "$SHARE/metainfo/$ID.metainfo.xml" || fail "the metainfo lacks release 1.0.1"
 zcat "$SHARE/man/man6/zephyrand.6.gz" | grep -q '^\.TH ZEPHYRAND 6 ' || fail "the manual page is not in section 6"
+zcat "$SHARE/man/man6/zephyrand.6.gz" | grep -qx '\.I /usr/share/games/zephyrand' ||
+    fail "the manual page does not tell where the sounds are installed"
+# The package's own papers: the changelog leads with this release.
+[ "$(zcat "$SHARE/doc/zephyrand/changelog.gz" | head -n 1)" = "zephyrand (1.0.1) unstable; urgency=medium" ] ||
+    fail "the changelog begins: $(zcat "$SHARE/doc/zephyrand/changelog.gz" | head -n 1)"
+head -n 1 "$SHARE/doc/zephyrand/copyright" |
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file is not in the machine-readable format"
 pass "the installed files are where the desktop looks for them, and valid"
 
 # A player with an empty home, in an empty folder.
@@ -65,7 +75,7 @@ start_game
 wait_for_screen_count 1
 game_folder="$PLAYER_HOME/.local/share/zephyrand"
 for sound in buy.wav type.wav word_correct.wav; do
-    cmp -s "$game_folder/$sound" "$SHARE/zephyrand/$sound" || fail "$sound was not copied into the game folder"
+    cmp -s "$game_folder/$sound" "$SOUNDS_INSTALLED/$sound" || fail "$sound was not copied into the game folder"
 done
 is_default_savefile "$game_folder/Savefile.txt" || fail "no default save file in the game folder"
 [ -z "$(ls -A "$FOLDER")" ] || fail "the game wrote into the folder it was started in: $(ls -A "$FOLDER")"

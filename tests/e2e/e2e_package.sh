@@ -37,27 +37,40 @@ for package in libqt6widgets6 libqt6svg6 libpulse0 fonts-urw-base35; do
 done
 pass "the package is zephyrand 1.0.1 in games, and depends on Qt 6, the sound server's client and the fonts"
 
-expected_files="./usr/bin/zephyrand
-./usr/lib/zephyrand/libzephyrand_sound.so
+expected_files="./usr/games/zephyrand
+./usr/lib/games/zephyrand/libzephyrand_sound.so
 ./usr/share/applications/$ID.desktop
+./usr/share/doc/zephyrand/changelog.gz
+./usr/share/doc/zephyrand/copyright
+./usr/share/games/zephyrand/buy.wav
+./usr/share/games/zephyrand/type.wav
+./usr/share/games/zephyrand/word_correct.wav
 ./usr/share/icons/hicolor/128x128/apps/$ID.png
 ./usr/share/icons/hicolor/256x256/apps/$ID.png
 ./usr/share/icons/hicolor/48x48/apps/$ID.png
 ./usr/share/icons/hicolor/scalable/apps/$ID.svg
 ./usr/share/man/man6/zephyrand.6.gz
-./usr/share/metainfo/$ID.metainfo.xml
-./usr/share/zephyrand/buy.wav
-./usr/share/zephyrand/type.wav
-./usr/share/zephyrand/word_correct.wav"
+./usr/share/metainfo/$ID.metainfo.xml"
 files=$(dpkg-deb -c "$DEB" | awk '$1 !~ /^d/ { print $6 }' | sort)
 [ "$files" = "$expected_files" ] || fail "the package holds other files:
 $(diff <(echo "$expected_files") <(echo "$files"))"
-pass "the package holds the program, its sound module, its sounds, desktop entry, metainfo, icons and manual page"
+pass "the package holds the program, its sound module, its sounds, desktop entry, metainfo, icons, manual page, copyright and changelog"
+
+# Debian's own check of a package finds no error and nothing to warn of; a
+# note it makes is one the README gives the reason for.
+lintian --display-info --fail-on error,warning "$DEB" >"$WORK/lintian.log" 2>&1 ||
+    fail "lintian finds fault with the package:
+$(cat "$WORK/lintian.log")"
+README="$(dirname "$0")/../../README.md"
+for tag in $(awk '$1 == "I:" { print $3 }' "$WORK/lintian.log" | sort -u); do
+    grep -qF -- "\`$tag\`" "$README" || fail "lintian notes $tag, and the README does not tell why"
+done
+pass "lintian finds no error and no warning in the package"
 
 # The unpacked game, played by a player with an empty home: a typing game
 # started and a key typed, so that the sound module is loaded too.
 dpkg-deb -x "$DEB" "$WORK/unpacked"
-GAME="$WORK/unpacked/usr/bin/zephyrand"
+GAME="$WORK/unpacked/usr/games/zephyrand"
 export HOME="$WORK/home"
 mkdir "$HOME"
 unset XDG_DATA_HOME
@@ -68,7 +81,7 @@ expect_shown "Typing Easy" role:text a
 
 # The sound module is loaded on the thread of sounds as the typing screen
 # shows; the game plays silently here, with no sound server, but loads it.
-module="$WORK/unpacked/usr/lib/zephyrand/libzephyrand_sound.so"
+module="$WORK/unpacked/usr/lib/games/zephyrand/libzephyrand_sound.so"
 eventually grep -qF "$module" "/proc/$GAME_PID/maps" || fail "the game had not loaded its sound module"
 mapfile -t loaded < <(awk '$6 ~ /\.so(\.|$)|^\/usr\/share\/fonts\// { print $6 }' "/proc/$GAME_PID/maps" |
     grep -v "^$WORK/" | sort -u)

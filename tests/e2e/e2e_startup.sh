@@ -66,3 +66,60 @@ grep -q "File not found" "$WORK/game.log" || fail "the reason was not told"
 grep -qxF "File: buy.wav" "$WORK/game.log" || fail "the sound was not named"
 grep -qxF "Folder searched: $FOLDER" "$WORK/game.log" || fail "the folder was not named"
 pass "a missing sound stops the start"
+
+# A command line the game does not understand is told on standard error and
+# ends the program with exit code 1 before anything needs a display: the same
+# with no display at all as on the desktop, and nothing in the folder changes.
+# The toolkit's own options, with their values, are no such thing.
+with_sounds
+rm -f "$FOLDER/Savefile.txt"
+bad_command_lines=(
+    "--bogus|Zephyrand: Unknown option 'bogus'."
+    "-bogus|Zephyrand: Unknown option 'bogus'."
+    "-platform xcb -style=Fusion -reverse --bogus|Zephyrand: Unknown option 'bogus'."
+    "-qwindowtitle --bogus -bogus|Zephyrand: Unknown option 'bogus'."
+    "-style|Zephyrand: Unknown option 'style'."
+    "--game-folder|Zephyrand: Missing value after '--game-folder'."
+)
+for row in "${bad_command_lines[@]}"; do
+    IFS='|' read -r options message <<<"$row"
+    for display in none "$DISPLAY"; do
+        before=$(folder_state)
+        code=0
+        (cd "$FOLDER" && if [ "$display" = none ]; then
+            exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$GAME" $options
+        else
+            exec timeout 10 "$GAME" $options
+        fi) >"$WORK/out.log" 2>"$WORK/err.log" || code=$?
+        [ "$code" -eq 1 ] || fail "$options (display $display): exit code $code, expected 1; stderr: $(cat "$WORK/err.log")"
+        [ "$(cat "$WORK/err.log")" = "$message" ] ||
+            fail "$options (display $display): standard error says: $(cat "$WORK/err.log")"
+        [ ! -s "$WORK/out.log" ] || fail "$options (display $display): standard output says: $(cat "$WORK/out.log")"
+        [ "$(folder_state)" = "$before" ] || fail "$options (display $display): the game folder was changed"
+    done
+    pass "\"$options\" is told and ends with exit code 1, with no display and with one"
+done
+
+# --help-all lists the toolkit's options too, with no display as with one.
+for display in none "$DISPLAY"; do
+    code=0
+    if [ "$display" = none ]; then
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$GAME" --help-all
+    else
+        timeout 10 "$GAME" --help-all
+    fi >"$WORK/out.log" 2>"$WORK/err.log" || code=$?
+    [ "$code" -eq 0 ] || fail "--help-all (display $display): exit code $code; stderr: $(cat "$WORK/err.log")"
+    grep -q -- '--game-folder <folder>' "$WORK/out.log" || fail "--help-all (display $display) does not tell of --game-folder"
+    grep -q -- '--platform <platformName' "$WORK/out.log" || fail "--help-all (display $display) does not tell of -platform"
+done
+pass "--help-all answers with no display and with one"
+
+# The toolkit still takes its own options: the X11 instance name and a style.
+start_game -name zephyrand-test -style Fusion
+wait_for_screen_count 1
+window_class=$(xprop -id "$(screen_window)" WM_CLASS)
+[ "$window_class" = 'WM_CLASS(STRING) = "zephyrand-test", "Zephyrand"' ] ||
+    fail "-name did not reach the window: $window_class"
+close_window "$(screen_window)"
+expect_exit 0 "closing the home screen after toolkit options did not end the game cleanly"
+pass "the toolkit's own options are taken"

@@ -53,7 +53,7 @@ private slots:
 
 private:
     QString inRoot(const QString &path) const { return m_root->filePath(path); }
-    QString installedSounds() const { return inRoot(QStringLiteral("usr/share/zephyrand")); }
+    QString installedSounds() const { return inRoot(QStringLiteral("usr/share/games/zephyrand")); }
 
     std::unique_ptr<QTemporaryDir> m_root;
     QString m_previous;
@@ -69,7 +69,7 @@ void TestWorkingFolder::init()
     qunsetenv("XDG_DATA_HOME");
     m_root = std::make_unique<QTemporaryDir>();
     QVERIFY(QDir().mkpath(installedSounds()));
-    QVERIFY(QDir().mkpath(inRoot(QStringLiteral("usr/bin"))));
+    QVERIFY(QDir().mkpath(inRoot(QStringLiteral("usr/games"))));
     for (const QString &name : SoundNames)
         writeFile(QDir(installedSounds()).filePath(name), "installed " + name.toLatin1());
 }
@@ -88,9 +88,9 @@ void TestWorkingFolder::installedSoundsLieBesideTheProgramFolder_data()
 {
     QTest::addColumn<QString>("programFolder");
     QTest::addColumn<bool>("installed");
-    QTest::newRow("installed in usr/bin") << "usr/bin" << true;
+    QTest::newRow("installed in usr/games") << "usr/games" << true;
     QTest::newRow("a build tree") << "build/app" << false;
-    QTest::newRow("a program outside bin/") << "usr/share/zephyrand" << false;
+    QTest::newRow("a program outside games/") << "usr/share/games/zephyrand" << false;
 }
 
 void TestWorkingFolder::installedSoundsLieBesideTheProgramFolder()
