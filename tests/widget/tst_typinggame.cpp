@@ -40,6 +40,7 @@ private slots:
     void anotherDifficultyOnlyRaisesTheScreen();
     void missingSoundScoresNothing_data();
     void missingSoundScoresNothing();
+    void soundsOffPlayNothingAndScoreAsEver();
     void gameLeavesTheFocusWhereThePlayerPutIt_data();
     void gameLeavesTheFocusWhereThePlayerPutIt();
     void headerClicksLeaveTheKeysToTheEntry_data();
@@ -403,21 +404,27 @@ void TestTypingGame::anotherDifficultyOnlyRaisesTheScreen()
     QCOMPARE(m_session->dialogs.messages.last(), earnedMessage(8));
 }
 
-// Without its sound a typing event fails before anything is scored.
+// Without its sound a typing event fails before anything is scored, also
+// with the sounds switched off.
 void TestTypingGame::missingSoundScoresNothing_data()
 {
     QTest::addColumn<QString>("sound");
     QTest::addColumn<int>("failures");
+    QTest::addColumn<bool>("soundsOn");
 
-    QTest::newRow("type.wav") << "type.wav" << 3;
-    QTest::newRow("word_correct.wav") << "word_correct.wav" << 1;
+    QTest::newRow("type.wav") << "type.wav" << 3 << true;
+    QTest::newRow("word_correct.wav") << "word_correct.wav" << 1 << true;
+    QTest::newRow("type.wav, sounds off") << "type.wav" << 3 << false;
+    QTest::newRow("word_correct.wav, sounds off") << "word_correct.wav" << 1 << false;
 }
 
 void TestTypingGame::missingSoundScoresNothing()
 {
     QFETCH(QString, sound);
     QFETCH(int, failures);
+    QFETCH(bool, soundsOn);
 
+    SoundPlayer::setSoundsOn(soundsOn);
     startGame(QStringLiteral("Easy"));
     Form2->WordLabel->setText(QStringLiteral("abc"));
     m_session->folder.removeFile(sound);
@@ -427,6 +434,26 @@ void TestTypingGame::missingSoundScoresNothing()
     QCOMPARE(coins(), 2);
     QCOMPARE(Form2->WordLabel->text(), QStringLiteral("abc"));
     QCOMPARE(Form2->WordEdit->text(), QStringLiteral("abc"));
+}
+
+// With the sounds off, keystrokes and dealt strings play nothing, and the
+// game scores as it does with them.
+void TestTypingGame::soundsOffPlayNothingAndScoreAsEver()
+{
+    SoundPlayer::setSoundsOn(false);
+    startGame(QStringLiteral("Easy"));
+    QSignalSpy sounds(Form2->MediaPlayer1, &SoundPlayer::played);
+
+    typeTheString();
+    typeTheString();
+
+    QCOMPARE(sounds.count(), 0);
+    QCOMPARE(coins(), 2 + 2 + 2);
+    QCOMPARE(m_session->dialogs.errors, QStringList());
+
+    SoundPlayer::setSoundsOn(true);
+    QTest::keyClick(Form2->WordEdit, 'x');
+    QCOMPARE(sounds.count(), 1);
 }
 
 // The game never moves the keyboard focus: wherever the player put it on the
