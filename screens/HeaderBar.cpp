@@ -49,6 +49,8 @@ HeaderBar::HeaderBar(QWidget *middle, QWidget *parent)
     // Escape goes back as "<<" does: it presses the button, whose click the
     // screen hears.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    // Held down, it goes back one screen, not on through the ones under it.
+    escape->setAutoRepeat(false);
     connect(escape, &QShortcut::activated, m_back, &QPushButton::click);
 
     auto *layout = new QHBoxLayout(this);

@@ -51,6 +51,7 @@ private slots:
     void soundsChoiceThatCannotBeKeptHoldsForThisRun();
     void escapeGoesBackAsTheBackButtonDoes_data();
     void escapeGoesBackAsTheBackButtonDoes();
+    void heldEscapeGoesBackOneScreenOnly();
     void ctrlQEndsTheGameFromAnyScreen_data();
     void ctrlQEndsTheGameFromAnyScreen();
 
@@ -479,6 +480,26 @@ void TestHome::escapeGoesBackAsTheBackButtonDoes()
     } else {
         QTEST(game->folder.savedLine(Progress::PlayerName), "savedName");
     }
+}
+
+// The key's repeats while Escape is held down do not go on to leave the
+// screen that shows next; a new press does.
+void TestHome::heldEscapeGoesBackOneScreenOnly()
+{
+    game->start();
+    GameWindow *tapping = openScreen(Screen::Tapping);
+    pressOn(tapping, Qt::Key_Escape);
+    QVERIFY(!tapping->isVisible());
+    Form3->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form3));
+
+    QWidget *focused = Form3->focusWidget() ? Form3->focusWidget() : Form3;
+    QTest::simulateEvent(focused, true, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+    QTest::simulateEvent(focused, false, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+    QVERIFY(Form3->isVisible());
+
+    pressOn(Form3, Qt::Key_Escape);
+    QVERIFY(!Form3->isVisible());
 }
 
 // Ctrl+Q on any screen ends the game as closing the home window does: an open
