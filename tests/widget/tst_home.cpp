@@ -309,8 +309,7 @@ namespace {
 
 enum class Screen { Home, Typing, CoinShop, Tapping, AlienShop };
 
-// Opens the screen as the player does, from the home screen, and waits until
-// it has the keyboard.
+// Opens the screen as the player does, from the home screen.
 GameWindow *openScreen(Screen screen)
 {
     switch (screen) {
@@ -330,10 +329,7 @@ GameWindow *openScreen(Screen screen)
         Form1->Button4->click();
         break;
     }
-    GameWindow *shown = GameWindow::screenInFront();
-    if (!QTest::qWaitForWindowActive(shown))
-        qWarning("The screen did not get the keyboard");
-    return shown;
+    return GameWindow::screenInFront();
 }
 
 // A key pressed on a screen goes to whatever has the keyboard there.
@@ -463,6 +459,7 @@ void TestHome::escapeGoesBackAsTheBackButtonDoes()
     game->start();
     GameWindow *shown = openScreen(screen);
     QVERIFY(shown != Form1);
+    QVERIFY(QTest::qWaitForWindowActive(shown));
     if (screen == Screen::Tapping)
         Form4->Coins->setText(QStringLiteral("25"));
     GameProgress->setText(Progress::PlayerName, QStringLiteral("Esc"));
@@ -488,6 +485,7 @@ void TestHome::heldEscapeGoesBackOneScreenOnly()
 {
     game->start();
     GameWindow *tapping = openScreen(Screen::Tapping);
+    QVERIFY(QTest::qWaitForWindowActive(tapping));
     pressOn(tapping, Qt::Key_Escape);
     QVERIFY(!tapping->isVisible());
     Form3->activateWindow();
@@ -527,6 +525,7 @@ void TestHome::ctrlQEndsTheGameFromAnyScreen()
     game->folder.writeSavefileWith({{Progress::TotalCoins, "10"}});
     game->start();
     GameWindow *shown = openScreen(screen);
+    QVERIFY(QTest::qWaitForWindowActive(shown));
     if (screen == Screen::Tapping)
         Form4->Coins->setText(QStringLiteral("25"));
     if (savesFail)
