@@ -3,6 +3,8 @@
 #include "windows/Dialogs.h"
 #include "windows/Handler.h"
 #include "windows/ModalDialogs.h"
+#include "sound/SoundPlayer.h"
+#include "progress/GameSettings.h"
 #include "progress/Progress.h"
 #include "progress/Unit_Savegame.h"
 
@@ -39,6 +41,9 @@ void destroy(T *&object)
 void StartGame()
 {
     RemoveLeftoverSaves();
+    // The player's choice of sounds is read when the first sound is wanted,
+    // after the home screen is on the screen.
+    SoundPlayer::askWhetherSoundsOn([] { return GameSettings::read().soundsOn; });
     GameProgress = new Progress;
     Form1 = new TForm1;
     Form1->FormCreate(); // the default save file, where there is none

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -44,6 +45,13 @@ HeaderBar::HeaderBar(QWidget *middle, QWidget *parent)
     // typing game, the entry); Tab still reaches them.
     for (QPushButton *button : {m_back, m_help})
         button->setFocusPolicy(Qt::TabFocus);
+
+    // Escape goes back as "<<" does: it presses the button, whose click the
+    // screen hears.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    // Held down, it goes back one screen, not on through the ones under it.
+    escape->setAutoRepeat(false);
+    connect(escape, &QShortcut::activated, m_back, &QPushButton::click);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -7,7 +7,8 @@ class QPushButton;
 
 // The bar across the top of every screen but the home screen: the back
 // button "<<" at the left, the title (or another element) in the middle, and
-// the help button with the information icon at the right.
+// the help button with the information icon at the right. Escape presses
+// "<<".
 class HeaderBar : public QWidget
 {
     Q_OBJECT

@@ -97,6 +97,9 @@ QWidget *TForm3::createOffers()
     auto *scroll = new QScrollArea;
     scroll->setWidget(offers);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes from offer to offer, never to the area itself, which scrolls
+    // to whichever button has the keyboard.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
     offers->setAutoFillBackground(false);

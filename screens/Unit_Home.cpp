@@ -1,11 +1,13 @@
 #include "screens/Unit_Home.h"
 
+#include "sound/SoundPlayer.h"
 #include "widgets/GameButton.h"
 #include "windows/Handler.h"
 #include "widgets/Picture.h"
 #include "widgets/ToggleSwitch.h"
 #include "widgets/TypingLineEdit.h"
 #include "widgets/WhenFirstShown.h"
+#include "progress/GameSettings.h"
 #include "progress/Unit_Savegame.h"
 #include "screens/Game.h"
 #include "screens/Look.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -45,6 +48,14 @@ constexpr int TotalX = 155;
 constexpr int GetMoreX = 272;
 constexpr int AboutCaptionX = 21;
 constexpr int AboutValueX = 219;
+// A switch stands on a panel of its own, under its caption.
+constexpr QRect SwitchPanel{8, 0, 385, 49};
+constexpr QRect SwitchOnPanel{8, 8, 369, 32};
+constexpr int CapitalsCaptionY = 245;
+constexpr int CapitalsSwitchY = 280;
+// The sounds' switch comes under the capitals' one, spaced as that is from its caption.
+constexpr int SoundsCaptionY = 345;
+constexpr int SoundsSwitchY = SoundsCaptionY + (CapitalsSwitchY - CapitalsCaptionY);
 
 // A tab page: the star field stretched behind whatever lies on it.
 class StarFieldPage : public Picture
@@ -79,6 +90,17 @@ QPushButton *button(const QString &text, QWidget *parent = nullptr)
     auto *result = new GameButton(text, parent);
     Look::SetFont(result, 24);
     result->setCursor(Qt::PointingHandCursor);
+    return result;
+}
+
+// A switch on its panel, at the panel's height on the page, named as its caption says.
+ToggleSwitch *placedSwitch(QWidget *page, int y, const QString &name)
+{
+    auto *panel = new QWidget(page);
+    panel->setGeometry(SwitchPanel.translated(0, y));
+    auto *result = new ToggleSwitch(panel);
+    result->setGeometry(SwitchOnPanel);
+    result->setAccessibleName(name);
     return result;
 }
 
@@ -178,12 +200,14 @@ QWidget *TForm1::createProfileTab()
     }
 
     const QString switchCaption = QStringLiteral("Enable capital letters for 100 coins bonus:");
-    placedLabel(page, switchCaption, {CaptionX, 245}, 24, Look::White, GameWindow::ClientSize.width() - LabelMargin);
-    auto *panel = new QWidget(page);
-    panel->setGeometry(8, 280, 385, 49);
-    Switch1 = new ToggleSwitch(panel);
-    Switch1->setGeometry(8, 8, 369, 32);
-    Switch1->setAccessibleName(switchCaption);
+    const int pageEnd = GameWindow::ClientSize.width() - LabelMargin;
+    placedLabel(page, switchCaption, {CaptionX, CapitalsCaptionY}, 24, Look::White, pageEnd);
+    Switch1 = placedSwitch(page, CapitalsSwitchY, switchCaption);
+
+    placedLabel(page, QStringLiteral("Sounds:"), {CaptionX, SoundsCaptionY}, 24, Look::White, pageEnd);
+    SoundsSwitch = placedSwitch(page, SoundsSwitchY, QStringLiteral("Sounds"));
+    // The settings file is read when the switch first shows, not at the start.
+    WhenFirstShown(SoundsSwitch, [this] { SoundsSwitch->setChecked(SoundPlayer::soundsOn()); });
     return page;
 }
 
@@ -245,6 +269,10 @@ void TForm1::connectHandlers()
     ConnectHandler(Switch1, &ToggleSwitch::clicked, this, &TForm1::PlayerNameTyping);
     ConnectHandler(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     ConnectHandler(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    ConnectHandler(SoundsSwitch, &ToggleSwitch::clicked, this, &TForm1::SoundsSwitchClick);
+    // Ctrl+Q ends the game from any screen, as closing this window does.
+    auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this, nullptr, nullptr, Qt::ApplicationShortcut);
+    ConnectHandler(quit, &QShortcut::activated, this, QuitGame);
 }
 
 void TForm1::FormCreate()
@@ -287,6 +315,16 @@ void TForm1::Button5Click()
 void TForm1::Button4Click()
 {
     Form5->Open();
+}
+
+void TForm1::SoundsSwitchClick()
+{
+    // Heard or not from now on, even when the choice cannot be kept for the
+    // next run (the error box then says why).
+    SoundPlayer::setSoundsOn(SoundsSwitch->isChecked());
+    GameSettings settings = GameSettings::read();
+    settings.soundsOn = SoundsSwitch->isChecked();
+    settings.write();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -31,6 +31,8 @@ public:
     QPushButton *Button4;
     QPushButton *Button5;
     ToggleSwitch *Switch1;
+    // Whether the game plays its sounds; kept in the game's settings file.
+    ToggleSwitch *SoundsSwitch;
 
     void FormCreate();
     void DifficultyButtonOnClickExecute(::Difficulty difficulty);
@@ -39,6 +41,7 @@ public:
     void PlayerNameTyping();
     void Button5Click();
     void Button4Click();
+    void SoundsSwitchClick();
 
 protected:
     void FormShow() override;

@@ -12,6 +12,15 @@
 
 #include <sys/stat.h>
 
+#include <optional>
+
+namespace {
+
+bool (*askSoundsOn)() = nullptr;
+std::optional<bool> soundsOnChoice;
+
+} // namespace
+
 SoundPlayer::SoundPlayer(QObject *parent)
     : QObject(parent)
 {
@@ -31,7 +40,7 @@ SoundPlayer::~SoundPlayer()
 
 void SoundPlayer::setFileName(const QString &fileName)
 {
-    if (m_sounding)
+    if (m_sounding && soundsOn())
         SoundThread::instance().stop(channel());
     m_sounding = false;
     m_fileName.clear();
@@ -58,15 +67,35 @@ void SoundPlayer::setFileName(const QString &fileName)
 
 void SoundPlayer::play()
 {
-    if (m_path.isEmpty())
+    if (m_path.isEmpty() || !soundsOn())
         return;
     SoundThread::instance().play(channel(), m_path);
     m_prepared.insert(m_path);
     m_sounding = true;
 }
 
+void SoundPlayer::askWhetherSoundsOn(bool (*choice)())
+{
+    askSoundsOn = choice;
+    soundsOnChoice.reset();
+}
+
+void SoundPlayer::setSoundsOn(bool on)
+{
+    soundsOnChoice = on;
+}
+
+bool SoundPlayer::soundsOn()
+{
+    if (!soundsOnChoice)
+        soundsOnChoice = !askSoundsOn || askSoundsOn();
+    return *soundsOnChoice;
+}
+
 void SoundPlayer::getReady()
 {
+    if (!soundsOn())
+        return;
     channel();
     if (!m_path.isEmpty())
         prepare();
@@ -74,7 +103,7 @@ void SoundPlayer::getReady()
 
 void SoundPlayer::prepare()
 {
-    if (m_prepared.contains(m_path))
+    if (!soundsOn() || m_prepared.contains(m_path))
         return;
     m_prepared.insert(m_path);
     SoundThread::instance().load(m_path);

@@ -25,6 +25,14 @@ public:
     QString fileName() const { return m_fileName; }
     void play();
 
+    // Whether the game's sounds are heard, the player's choice. While they are
+    // not, no player sends anything to the sound server; a name given is
+    // still checked. The choice is first asked of `choice` when it is first
+    // needed, so the start of the game never waits for it.
+    static void askWhetherSoundsOn(bool (*choice)());
+    static void setSoundsOn(bool on);
+    static bool soundsOn();
+
 private:
     // Opens the channel and has the sound read, as the player's screen first shows.
     void getReady();

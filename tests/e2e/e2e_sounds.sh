@@ -36,6 +36,10 @@ restart_sound_server() {
 entry_shows() {
     shows "Typing Easy" role:text "$1"
 }
+# The game is connected to the server.
+game_is_a_client() {
+    pactl list clients | grep -q "application.process.id = \"$GAME_PID\""
+}
 
 start_x
 start_accessibility
@@ -58,6 +62,7 @@ eventually sample_count_is "$first_game" 1 || fail "the typing screen's sound wa
 before=$(sounds_started)
 type_into_entry a
 eventually more_sounds_than "$before" || fail "a keystroke started no sound"
+game_is_a_client || fail "the game that plays sounds is no client of the sound server"
 # The sound kept is the file's: 16-bit mono at 22050 Hz, as type.wav is.
 pactl list samples | grep -q 'Sample Specification: s16le 1ch 22050Hz' ||
     fail "the server holds no sound of type.wav's format"
@@ -115,3 +120,33 @@ took_ms=$((($(date +%s%N) - started) / 1000000))
 kill -CONT "$SOUND_SERVER"
 eventually sample_count_is "$GAME_PID" 0 || fail "the game's sound stayed in the server: $(samples_of "$GAME_PID")"
 pass "a stopped sound server holds neither the keys nor the game's end (it ended in $took_ms ms)"
+
+# With the sounds switched off in the game's settings the game never talks
+# to the server: no sound kept there, none started by a keystroke. A missing
+# "type.wav" still stops the keystroke with "File not found".
+printf '[General]\nSounds=false\n' >"$FOLDER/Settings.ini"
+start_game
+wait_for_screen_count 1
+HOME_WINDOW=$(screen_window)
+before=$(sounds_started)
+start_typing_game Easy
+type_keys a
+expect_shown "Typing Easy" role:text a
+sleep 1
+sample_count_is "$GAME_PID" 0 || fail "with the sounds off the game loaded sounds: $(samples_of "$GAME_PID")"
+[ "$(sounds_started)" -eq "$before" ] || fail "with the sounds off a keystroke started a sound"
+! game_is_a_client || fail "with the sounds off the game connected to the sound server"
+pass "with the sounds off a keystroke sends nothing to the sound server"
+
+rm "$FOLDER/type.wav"
+xdotool type b
+error_box=$(wait_for_box Error)
+eventually screen_text window "File not found." || fail "the error box does not say \"File not found.\""
+press_ok "$error_box"
+! game_is_a_client || fail "with the sounds off the game connected to the sound server"
+pass "with the sounds off a missing type.wav still stops a keystroke with \"File not found\""
+
+cp "$SOUNDS/type.wav" "$FOLDER/"
+leave "Typing Easy"
+wait_for_screen_count 1
+quit_game

@@ -37,6 +37,12 @@ int GameSession::closeHomeWindow()
     return runUntilTheGameEnds(500);
 }
 
+int GameSession::endBy(std::function<void()> action)
+{
+    QTimer::singleShot(0, Form1, std::move(action));
+    return runUntilTheGameEnds(500);
+}
+
 int GameSession::endFromOutside(int afterMilliseconds)
 {
     QTimer::singleShot(afterMilliseconds, Form1, QuitGameWithoutAsking);

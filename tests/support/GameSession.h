@@ -3,6 +3,8 @@
 #include "GameFolder.h"
 #include "RecordingDialogs.h"
 
+#include <functional>
+
 // A whole game as the player starts it, in its own game folder: the five
 // screens created, the home screen shown and the progress loaded. Boxes are
 // recorded, not shown. Give the folder a save file first to start from it.
@@ -20,6 +22,11 @@ public:
     // game was still running half a second later.
     static constexpr int GameWentOn = -1;
     int closeHomeWindow();
+
+    // Runs the action as soon as the event loop runs (a key the player
+    // presses, say) and runs the loop until the game ends it. Gives its exit
+    // code, or GameWentOn when the game was still running half a second later.
+    int endBy(std::function<void()> action);
 
     // Tells the game to end as a signal or a logout does, after the given
     // time with the event loop running, and runs the loop until the game ends

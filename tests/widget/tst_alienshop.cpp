@@ -3,6 +3,7 @@
 
 #include "screens/Unit_GetMoreAliens.h"
 #include "screens/Unit_Home.h"
+#include "sound/SoundPlayer.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -73,6 +74,7 @@ private slots:
     void purchaseStartsFromTheHomeTotals();
     void damagedTextTakesNoCoins_data();
     void damagedTextTakesNoCoins();
+    void missingBuySoundTakesNoCoins_data();
     void missingBuySoundTakesNoCoins();
     void helpButtonExplainsTheShop();
     void barTextsStandOutFromTheirBars_data();
@@ -234,12 +236,22 @@ void TestAlienShop::damagedTextTakesNoCoins()
 }
 
 // With "buy.wav" gone from the game folder the purchase stops at the sound
-// with "File not found", before any coin is taken.
+// with "File not found", before any coin is taken, also with the sounds off.
+void TestAlienShop::missingBuySoundTakesNoCoins_data()
+{
+    QTest::addColumn<bool>("soundsOn");
+
+    QTest::newRow("sounds on") << true;
+    QTest::newRow("sounds off") << false;
+}
+
 void TestAlienShop::missingBuySoundTakesNoCoins()
 {
     RecordingSoundModule sounds;
+    QFETCH(bool, soundsOn);
     GameSession session;
     openShop(session, {{Progress::TotalCoins, QStringLiteral("100")}});
+    SoundPlayer::setSoundsOn(soundsOn);
     session.folder.removeFile(QStringLiteral("buy.wav"));
 
     buy(0);

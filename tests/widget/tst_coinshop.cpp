@@ -7,6 +7,7 @@
 #include "screens/Unit_GetMoreCoins.h"
 #include "screens/Unit_Home.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -61,6 +62,7 @@ private slots:
     void purchasesStartFromTheCurrentTotals();
     void messageButtonsChangeNothing_data();
     void messageButtonsChangeNothing();
+    void tabStopsOnlyAtTheShopsButtons();
 };
 
 // An upgrade is bought for twice the level when the coins reach that far
@@ -262,6 +264,29 @@ void TestCoinShop::messageButtonsChangeNothing()
     QCOMPARE(session.dialogs.messages, QStringList{message});
     QCOMPARE(shopState(), before);
     QCOMPARE(session.folder.savefileBytes(), saved);
+}
+
+// Tab goes round the shop's buttons, each once, and stops nowhere else: not
+// on the scrolling area that holds the offers, which has nothing to say.
+void TestCoinShop::tabStopsOnlyAtTheShopsButtons()
+{
+    GameSession session;
+    openShop(session, QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"));
+    QVERIFY(QTest::qWaitForWindowActive(Form3));
+    Form3->Button1->setFocus(Qt::TabFocusReason);
+
+    QList<QWidget *> stops;
+    for (int press = 0; press < 20 && !stops.contains(QApplication::focusWidget()); ++press) {
+        stops.append(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+
+    const QList<QWidget *> buttons{Form3->Button1, Form3->Button2, Form3->Button3, Form3->Button7,
+                                   Form3->FacebookButton, Form3->TwitterButton, Form3->Button6};
+    QCOMPARE(QApplication::focusWidget(), Form3->Button1);
+    QCOMPARE(stops.size(), buttons.size());
+    for (QWidget *button : buttons)
+        QVERIFY2(stops.contains(button), qPrintable(qobject_cast<QPushButton *>(button)->accessibleName()));
 }
 
 QTEST_MAIN(TestCoinShop)

@@ -1,6 +1,7 @@
 #include "FileSizeLimit.h"
 #include "GameSession.h"
 
+#include "sound/SoundPlayer.h"
 #include "widgets/ToggleSwitch.h"
 #include "widgets/TypingLineEdit.h"
 #include "screens/Unit_GetMoreAliens.h"
@@ -10,6 +11,8 @@
 #include "screens/Unit_Typing.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -42,6 +45,15 @@ private slots:
     void toldToEndTheGameAsksNobody();
     void toldToEndTheGameEndsBehindAnOpenBox_data();
     void toldToEndTheGameEndsBehindAnOpenBox();
+    void soundsSwitchKeepsTheChoiceInItsOwnFile();
+    void soundsSwitchShowsTheKeptChoice_data();
+    void soundsSwitchShowsTheKeptChoice();
+    void soundsChoiceThatCannotBeKeptHoldsForThisRun();
+    void escapeGoesBackAsTheBackButtonDoes_data();
+    void escapeGoesBackAsTheBackButtonDoes();
+    void heldEscapeGoesBackOneScreenOnly();
+    void ctrlQEndsTheGameFromAnyScreen_data();
+    void ctrlQEndsTheGameFromAnyScreen();
 
 private:
     std::unique_ptr<GameSession> game;
@@ -291,6 +303,244 @@ void TestHome::toldToEndTheGameEndsBehindAnOpenBox()
     QCOMPARE(openBox, byFailedClose ? QStringLiteral("Cannot write Savefile.txt: Filename refers to a directory.")
                                     : QStringLiteral("Congratulations! You earned 2 coins."));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+namespace {
+
+enum class Screen { Home, Typing, CoinShop, Tapping, AlienShop };
+
+// Opens the screen as the player does, from the home screen.
+GameWindow *openScreen(Screen screen)
+{
+    switch (screen) {
+    case Screen::Home:
+        break;
+    case Screen::Typing:
+        Form1->Button1->click();
+        break;
+    case Screen::CoinShop:
+        Form1->Button5->click();
+        break;
+    case Screen::Tapping:
+        Form1->Button5->click();
+        Form3->Button3->click();
+        break;
+    case Screen::AlienShop:
+        Form1->Button4->click();
+        break;
+    }
+    return GameWindow::screenInFront();
+}
+
+// A key pressed on a screen goes to whatever has the keyboard there.
+void pressOn(QWidget *screen, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *focused = screen->focusWidget();
+    QTest::keyClick(focused ? focused : screen, key, modifiers);
+}
+
+void showProfileTab()
+{
+    Form1->TabControl1->setCurrentIndex(1);
+    QTRY_VERIFY(Form1->SoundsSwitch->isVisible());
+}
+
+} // namespace
+
+// The sounds' switch starts on. Each flip is heard at once and kept in the
+// game's own settings file; the save file keeps its bytes.
+void TestHome::soundsSwitchKeepsTheChoiceInItsOwnFile()
+{
+    game->start();
+    const QByteArray savefile = game->folder.savefileBytes();
+    showProfileTab();
+    QVERIFY(Form1->SoundsSwitch->isChecked());
+    QVERIFY(!QFile::exists(game->folder.filePath(QStringLiteral("Settings.ini"))));
+
+    QFile settings(game->folder.filePath(QStringLiteral("Settings.ini")));
+    QTest::mouseClick(Form1->SoundsSwitch, Qt::LeftButton);
+    QVERIFY(!Form1->SoundsSwitch->isChecked());
+    QVERIFY(!SoundPlayer::soundsOn());
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QCOMPARE(settings.readAll(), QByteArray("[General]\r\nSounds=false\r\n"));
+    settings.close();
+
+    QTest::keyClick(Form1->SoundsSwitch, Qt::Key_Space);
+    QVERIFY(Form1->SoundsSwitch->isChecked());
+    QVERIFY(SoundPlayer::soundsOn());
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QCOMPARE(settings.readAll(), QByteArray("[General]\r\nSounds=true\r\n"));
+
+    QCOMPARE(game->folder.savefileBytes(), savefile);
+    QCOMPARE(game->dialogs.errors, QStringList());
+}
+
+// The switch shows the choice the file keeps; a file that is missing,
+// damaged or no file at all means sounds, and the game starts as ever.
+void TestHome::soundsSwitchShowsTheKeptChoice_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("folderInstead");
+    QTest::addColumn<bool>("soundsOn");
+
+    QTest::newRow("no file") << QByteArray() << false << true;
+    QTest::newRow("off") << QByteArray("[General]\r\nSounds=false\r\n") << false << false;
+    QTest::newRow("on") << QByteArray("[General]\nSounds=true\n") << false << true;
+    QTest::newRow("off, without a section") << QByteArray("Sounds=false") << false << false;
+    QTest::newRow("off, spaced and in capitals") << QByteArray(" Sounds = FALSE \n") << false << false;
+    QTest::newRow("off, among other settings")
+        << QByteArray("[General]\nVolume=3\nSounds=false\n[Later]\nSounds=true\n") << false << false;
+    QTest::newRow("only in another section") << QByteArray("[Later]\nSounds=false\n") << false << true;
+    QTest::newRow("damaged value") << QByteArray("Sounds=fals\n") << false << true;
+    QTest::newRow("binary garbage") << QByteArray("\x00\xff\x1aSounds=false", 15) << false << true;
+    QTest::newRow("a folder in its place") << QByteArray() << true << true;
+}
+
+void TestHome::soundsSwitchShowsTheKeptChoice()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, folderInstead);
+    QFETCH(bool, soundsOn);
+    const QString settings = game->folder.filePath(QStringLiteral("Settings.ini"));
+    if (folderInstead) {
+        QVERIFY(QDir(game->folder.path()).mkdir(QStringLiteral("Settings.ini")));
+    } else if (!file.isEmpty()) {
+        QFile written(settings);
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.write(file);
+    }
+
+    game->start();
+    showProfileTab();
+
+    QCOMPARE(Form1->SoundsSwitch->isChecked(), soundsOn);
+    QCOMPARE(SoundPlayer::soundsOn(), soundsOn);
+    QCOMPARE(game->dialogs.errors, QStringList());
+}
+
+// A choice the file cannot keep is still heard for the rest of the run, and
+// the error box says why it was not kept.
+void TestHome::soundsChoiceThatCannotBeKeptHoldsForThisRun()
+{
+    QVERIFY(QDir(game->folder.path()).mkdir(QStringLiteral("Settings.ini")));
+    game->start();
+    showProfileTab();
+
+    QTest::mouseClick(Form1->SoundsSwitch, Qt::LeftButton);
+
+    QVERIFY(!SoundPlayer::soundsOn());
+    QCOMPARE(game->dialogs.errors,
+             QStringList{QStringLiteral("Cannot write Settings.ini: Filename refers to a directory")});
+    QVERIFY(Form1->isVisible());
+}
+
+// Escape on a screen does what its "<<" does, through the same error box:
+// the typing game ends unbanked, the tapping visit is banked, the shops save.
+void TestHome::escapeGoesBackAsTheBackButtonDoes_data()
+{
+    QTest::addColumn<Screen>("screen");
+    QTest::addColumn<bool>("savesFail");
+    QTest::addColumn<QString>("homeTotal");
+    QTest::addColumn<QString>("savedName");
+    QTest::addColumn<int>("errors");
+
+    QTest::newRow("typing: nothing banked, nothing saved") << Screen::Typing << false << "10" << "" << 0;
+    QTest::newRow("coin shop: saved") << Screen::CoinShop << false << "10" << "Esc" << 0;
+    QTest::newRow("tapping: banked and saved") << Screen::Tapping << false << "35" << "Esc" << 0;
+    QTest::newRow("alien shop: saved") << Screen::AlienShop << false << "10" << "Esc" << 0;
+    QTest::newRow("alien shop: failed save in the error box") << Screen::AlienShop << true << "10" << "" << 1;
+}
+
+void TestHome::escapeGoesBackAsTheBackButtonDoes()
+{
+    QFETCH(Screen, screen);
+    QFETCH(bool, savesFail);
+    game->folder.writeSavefileWith({{Progress::TotalCoins, "10"}});
+    game->start();
+    GameWindow *shown = openScreen(screen);
+    QVERIFY(shown != Form1);
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    if (screen == Screen::Tapping)
+        Form4->Coins->setText(QStringLiteral("25"));
+    GameProgress->setText(Progress::PlayerName, QStringLiteral("Esc"));
+    if (savesFail)
+        game->breakSaves();
+
+    pressOn(shown, Qt::Key_Escape);
+
+    QVERIFY(!shown->isVisible());
+    QVERIFY(!Form2->Timer1->isActive());
+    QTEST(GameProgress->text(Progress::TotalCoins), "homeTotal");
+    QTEST(int(game->dialogs.errors.size()), "errors");
+    if (savesFail) {
+        game->mendSaves();
+    } else {
+        QTEST(game->folder.savedLine(Progress::PlayerName), "savedName");
+    }
+}
+
+// The key's repeats while Escape is held down do not go on to leave the
+// screen that shows next; a new press does.
+void TestHome::heldEscapeGoesBackOneScreenOnly()
+{
+    game->start();
+    GameWindow *tapping = openScreen(Screen::Tapping);
+    QVERIFY(QTest::qWaitForWindowActive(tapping));
+    pressOn(tapping, Qt::Key_Escape);
+    QVERIFY(!tapping->isVisible());
+    Form3->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form3));
+
+    QWidget *focused = Form3->focusWidget() ? Form3->focusWidget() : Form3;
+    QTest::simulateEvent(focused, true, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+    QTest::simulateEvent(focused, false, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+    QVERIFY(Form3->isVisible());
+
+    pressOn(Form3, Qt::Key_Escape);
+    QVERIFY(!Form3->isVisible());
+}
+
+// Ctrl+Q on any screen ends the game as closing the home window does: an open
+// tapping visit banked and everything saved, or, when the save fails, the
+// player asked.
+void TestHome::ctrlQEndsTheGameFromAnyScreen_data()
+{
+    QTest::addColumn<Screen>("screen");
+    QTest::addColumn<bool>("savesFail");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("savedTotal");
+
+    QTest::newRow("home") << Screen::Home << false << 0 << "10";
+    QTest::newRow("typing") << Screen::Typing << false << 0 << "10";
+    QTest::newRow("coin shop") << Screen::CoinShop << false << 0 << "10";
+    QTest::newRow("tapping") << Screen::Tapping << false << 0 << "35";
+    QTest::newRow("alien shop") << Screen::AlienShop << false << 0 << "10";
+    QTest::newRow("typing, save fails, player stays") << Screen::Typing << true << int(GameSession::GameWentOn) << "";
+}
+
+void TestHome::ctrlQEndsTheGameFromAnyScreen()
+{
+    QFETCH(Screen, screen);
+    QFETCH(bool, savesFail);
+    game->folder.writeSavefileWith({{Progress::TotalCoins, "10"}});
+    game->start();
+    GameWindow *shown = openScreen(screen);
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    if (screen == Screen::Tapping)
+        Form4->Coins->setText(QStringLiteral("25"));
+    if (savesFail)
+        game->breakSaves();
+
+    QTEST(game->endBy([shown] { pressOn(shown, Qt::Key_Q, Qt::ControlModifier); }), "exitCode");
+
+    if (savesFail) {
+        QCOMPARE(game->dialogs.questions,
+                 QStringList{"Your latest progress could not be saved. Quit without saving it?"});
+        QVERIFY(shown->isVisible());
+    } else {
+        QTEST(game->folder.savedLine(Progress::TotalCoins), "savedTotal");
+        QCOMPARE(game->dialogs.questions, QStringList());
+    }
 }
 
 QTEST_MAIN(TestHome)

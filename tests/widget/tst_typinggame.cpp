@@ -6,6 +6,7 @@
 #include "widgets/TypingLineEdit.h"
 #include "screens/Unit_Home.h"
 #include "screens/Unit_Typing.h"
+#include "sound/SoundPlayer.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -41,6 +42,7 @@ private slots:
     void missingSoundScoresNothing_data();
     void missingSoundScoresNothing();
     void soundIsReadyBeforeTheFirstKey();
+    void soundsOffPlayNothingAndScoreAsEver();
     void gameLeavesTheFocusWhereThePlayerPutIt_data();
     void gameLeavesTheFocusWhereThePlayerPutIt();
     void headerClicksLeaveTheKeysToTheEntry_data();
@@ -405,23 +407,30 @@ void TestTypingGame::anotherDifficultyOnlyRaisesTheScreen()
     QCOMPARE(m_session->dialogs.messages.last(), earnedMessage(8));
 }
 
-// Without its sound a typing event fails before anything is scored.
+// Without its sound a typing event fails before anything is scored, also
+// with the sounds switched off.
 void TestTypingGame::missingSoundScoresNothing_data()
 {
     QTest::addColumn<QString>("sound");
     QTest::addColumn<int>("failures");
+    QTest::addColumn<bool>("soundsOn");
     QTest::addColumn<QStringList>("played");
 
-    QTest::newRow("type.wav") << "type.wav" << 3 << QStringList();
-    QTest::newRow("word_correct.wav") << "word_correct.wav" << 1 << QStringList(3, QStringLiteral("play 1 type.wav"));
+    QTest::newRow("type.wav") << "type.wav" << 3 << true << QStringList();
+    QTest::newRow("word_correct.wav") << "word_correct.wav" << 1 << true
+                                      << QStringList(3, QStringLiteral("play 1 type.wav"));
+    QTest::newRow("type.wav, sounds off") << "type.wav" << 3 << false << QStringList();
+    QTest::newRow("word_correct.wav, sounds off") << "word_correct.wav" << 1 << false << QStringList();
 }
 
 void TestTypingGame::missingSoundScoresNothing()
 {
     QFETCH(QString, sound);
     QFETCH(int, failures);
+    QFETCH(bool, soundsOn);
     QFETCH(QStringList, played);
 
+    SoundPlayer::setSoundsOn(soundsOn);
     startGame(QStringLiteral("Easy"));
     Form2->WordLabel->setText(QStringLiteral("abc"));
     m_session->folder.removeFile(sound);
@@ -445,6 +454,25 @@ void TestTypingGame::soundIsReadyBeforeTheFirstKey()
 
     QTest::keyClicks(Form2->WordEdit, QStringLiteral("a"));
     QCOMPARE(m_sounds->heard().mid(2), QStringList({"play 1 type.wav"}));
+}
+
+// With the sounds off, keystrokes and dealt strings play nothing, and the
+// game scores as it does with them.
+void TestTypingGame::soundsOffPlayNothingAndScoreAsEver()
+{
+    SoundPlayer::setSoundsOn(false);
+    startGame(QStringLiteral("Easy"));
+
+    typeTheString();
+    typeTheString();
+
+    QCOMPARE(m_sounds->heard(), QStringList());
+    QCOMPARE(coins(), 2 + 2 + 2);
+    QCOMPARE(m_session->dialogs.errors, QStringList());
+
+    SoundPlayer::setSoundsOn(true);
+    QTest::keyClick(Form2->WordEdit, 'x');
+    QCOMPARE(m_sounds->heard(QStringLiteral("play")).size(), 1);
 }
 
 // The game never moves the keyboard focus: wherever the player put it on the
