@@ -26,7 +26,7 @@ at_rest() {
 with_failed_save_box() {
     open_tab Profile
     type_into Profile role:text x
-    wait_for_box Zephyrand >/dev/null
+    wait_for_box Error >/dev/null
 }
 
 start_x
@@ -46,32 +46,29 @@ for ((round = 0; round < rounds; round++)); do
         sent=$(milliseconds)
         kill -s "$signal" "$GAME_PID"
         count signals
-        if ends_within "$GAME_PID" 2000; then
-            count "ended within 2 s"
-        elif ends_within "$GAME_PID" 3000; then
-            count "ended late"
+        if ends_within "$GAME_PID" 5000; then
+            took=$(($(milliseconds) - sent))
+            if [ "$took" -le 2000 ]; then count "ended within 2 s"; else count "ended late"; fi
+            [ "$took" -le "$(counted 'slowest end ms')" ] || COUNTS['slowest end ms']=$took
+            code=0
+            wait "$GAME_PID" || code=$?
+            if [ "$code" -eq 1 ]; then count "exit code 1"; else
+                echo "SIG$signal, $situation: exit code $code after $took ms" >&2
+            fi
         else
             count "still running after 5 s"
             echo "SIG$signal, $situation: the game still ran 5 s after the signal" >&2
             kill_game
-            continue
-        fi
-        took=$(($(milliseconds) - sent))
-        code=0
-        wait "$GAME_PID" || code=$?
-        if [ "$code" -eq 1 ]; then count "exit code 1"; else
-            echo "SIG$signal, $situation: exit code $code after $took ms" >&2
         fi
         if grep -q 'Savefile\.txt' "$WORK/game.log"; then count "named the error"; else
             echo "SIG$signal, $situation: stderr did not name the save file" >&2
         fi
-        [ "$took" -le "$(counted 'longest ms')" ] || COUNTS['longest ms']=$took
     done
 done
 rm -rf "$FOLDER/Savefile.txt"
 
 echo "signal drill: $(counted signals) signals (SIGTERM, SIGHUP, SIGINT) while saves fail, at rest and with a failed save's box open"
 echo "  ended within 2 s $(counted 'ended within 2 s'), later $(counted 'ended late'), still running after 5 s $(counted 'still running after 5 s')"
-echo "  exit code 1 $(counted 'exit code 1'), the error named on stderr $(counted 'named the error'), slowest end $(counted 'longest ms') ms"
+echo "  exit code 1 $(counted 'exit code 1'), the error named on stderr $(counted 'named the error'), slowest end $(counted 'slowest end ms') ms"
 [ "$(counted 'ended within 2 s')" -eq "$(counted signals)" ] && [ "$(counted 'exit code 1')" -eq "$(counted signals)" ] &&
     [ "$(counted 'named the error')" -eq "$(counted signals)" ]
