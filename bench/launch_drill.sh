@@ -44,12 +44,22 @@ wait_for_screen_count 1
 HOME_WINDOW=$(screen_window)
 game_socket=$(compgen -G "$XDG_RUNTIME_DIR/zephyrand-*") || fail "the game made no socket"
 
-# 1. Second launches during a typing game.
-start_typing_game Easy
-wait_for_screen_count 2
-typing=$(screen_window | grep -vx "$HOME_WINDOW")
-type_keys ""
+# 1. Second launches during a typing game, a new game every minute: a game
+# lasts 90 s.
+typing_game() {
+    start_typing_game Easy
+    wait_for_screen_count 2
+    typing=$(screen_window | grep -vx "$HOME_WINDOW")
+    type_keys ""
+    typing_since=$SECONDS
+}
+typing_game
 for ((i = 0; i < launches; i++)); do
+    if [ $((SECONDS - typing_since)) -ge 60 ]; then
+        leave "Typing Easy"
+        wait_for_screen_count 1
+        typing_game
+    fi
     read -r code ms <<<"$(launch "$FOLDER")"
     count "second launches"
     [ "$code" -eq 0 ] && count "second launches ended 0"
@@ -60,7 +70,6 @@ for ((i = 0; i < launches; i++)); do
     else
         echo "second launch $((i + 1)): the keyboard went to window $(active_window), not the typing screen $typing" >&2
         xdotool windowactivate --sync "$typing"
-        type_into "Typing Easy" role:text ""
     fi
 done
 leave "Typing Easy"
