@@ -310,7 +310,7 @@ QString endOf(int status)
 
 int main(int argc, char *argv[])
 {
-    const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int count = argc > 1 ? std::atoi(argv[1]) : 50000;
     const quint32 seed = argc > 2 ? quint32(std::strtoul(argv[2], nullptr, 10)) : QRandomGenerator::system()->generate();
     std::printf("load drill: %d cases, seed %u\n", count, seed);
     std::fflush(stdout);

@@ -5,7 +5,9 @@
 # built elsewhere, else the Release build in build/bench is brought up to date.
 drill_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 if [ -z "${GAME:-}" ]; then
-    cmake -S "$drill_root" -B "$drill_root/build/bench" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    cmake -S "$drill_root" -B "$drill_root/build/bench" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
     cmake --build "$drill_root/build/bench" -j "$(nproc)" --target zephyrand >/dev/null
     GAME="$drill_root/build/bench/app/zephyrand"
 fi

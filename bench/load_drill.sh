@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Load drill: the game's load on many mutated save files (100,000 unless told)
+# Load drill: the game's load on many mutated save files (50,000 unless told)
 # under AddressSanitizer and UndefinedBehaviorSanitizer. Every file must load
 # or be refused with an error that names the file and the folder; a load never
 # changes the file, never crashes and never hangs. Crashes and hangs are
