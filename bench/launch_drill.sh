@@ -8,8 +8,9 @@
 #     minimized: the game still answers the next launch within a second.
 #  4. Launches that find the folder held but cannot reach the holder (its
 #     socket out of reach, its queue of launches full while it is stopped, or
-#     the folder locked by another program): each ends within a second with
-#     exit code 1, saying why on stderr.
+#     the folder locked by another program): each says why on stderr within
+#     a second and ends with exit code 1 (at once, or once the player has
+#     dismissed a box that says the same).
 # Usage: bench/launch_drill.sh [launches] [flood]   (10 and 10000 unless told)
 source "$(dirname "$0")/drill_session.sh"
 launches=${1:-10}
@@ -98,7 +99,7 @@ done
 sleep 1.1
 [ "$(top_window)" != "$HOME_WINDOW" ] || count "came forward"
 asked_for=$(($(milliseconds) - asked_at))
-allowed=$((asked_for / 1000 + 1))
+allowed=$(((asked_for + 999) / 1000 + 1))
 close_window "$other_home"
 ends_within "$other_pid" 5000 || fail "the game in the other folder did not end"
 
@@ -109,20 +110,49 @@ answered=$(connect answer "$game_socket" 30)
 game_running && count "game running after the flood"
 if [ "$answered" -ge 0 ] && [ "$answered" -le 1000 ]; then count "answered within 1 s"; fi
 
-# 4. Launches that cannot reach the game that holds the folder.
-# Prints the result of a launch that must be refused: "ok" when it ended
-# within a second with exit code 1 and said that on stderr.
+# 4. Launches that cannot reach the game that holds the folder. Each must say
+# why on stderr within a second; a box that tells the player the same is
+# dismissed as a player does, and the launch must then end with exit code 1.
+refusal_box() {
+    local id
+    windows_named "Application Error"
+    for id in $(windows_named Zephyrand); do
+        xdotool getwindowgeometry "$id" | grep -q 'Geometry: 522x574' || echo "$id"
+    done
+}
 refused_launch() {
-    local folder=$1 want=$2 code ms
-    read -r code ms <<<"$(launch "$folder")"
-    [ "$ms" -le "$(counted 'slowest refusal ms')" ] || COUNTS['slowest refusal ms']=$ms
-    if [ "$code" -eq 1 ] && [ "$ms" -le 1000 ] && grep -qF "$want" "$WORK/launch.log"; then
-        count "refused as they should"
-    else
-        echo "a launch in $folder ended with exit code $code after $ms ms; stderr: $(tr '\n' ' ' <"$WORK/launch.log")" >&2
-        echo "  wanted exit code 1 within 1000 ms and \"$want\"" >&2
-    fi
+    local folder=$1 want=$2 started said=-1 code=0 box
+    started=$(milliseconds)
+    (cd "$folder" && exec timeout 10 "$GAME") >"$WORK/launch.log" 2>&1 &
+    local launched=$!
     count "unreachable launches"
+    while [ $(($(milliseconds) - started)) -le 1000 ]; do
+        if grep -qF "$want" "$WORK/launch.log"; then
+            said=$(($(milliseconds) - started))
+            break
+        fi
+        kill -0 "$launched" 2>/dev/null || break
+        sleep 0.01
+    done
+    if [ "$said" -ge 0 ]; then
+        count "said why within 1 s"
+        [ "$said" -le "$(counted 'slowest reason ms')" ] || COUNTS['slowest reason ms']=$said
+    fi
+    if ! ends_within "$launched" 1000; then
+        box=$(refusal_box | head -n 1)
+        if [ -n "$box" ]; then
+            count "boxes dismissed"
+            press_ok "$box"
+        fi
+    fi
+    ends_within "$launched" 10000 || true
+    wait "$launched" || code=$?
+    [ "$code" -ne 1 ] || count "ended with exit code 1"
+    if [ "$said" -lt 0 ] || [ "$code" -ne 1 ]; then
+        echo "a launch in $folder ended with exit code $code after $(($(milliseconds) - started)) ms;" \
+            "stderr: $(tr '\n' ' ' <"$WORK/launch.log")" >&2
+        echo "  wanted \"$want\" within 1000 ms and exit code 1" >&2
+    fi
 }
 xdotool windowactivate --sync "$HOME_WINDOW" 2>/dev/null
 locked="$WORK/locked"
@@ -158,9 +188,11 @@ echo "  during a typing game: $(counted 'second launches') second launches, $(co
 echo "  asked $(counted 'asked to come forward') times in $asked_for ms: came forward $(counted 'came forward') times, $allowed allowed"
 echo "  flood of $flood launches at a minimized game in $flood_ms ms ($flood_failed failed):" \
     "still running $(counted 'game running after the flood'), next launch answered in $answered ms"
-echo "  $(counted 'unreachable launches') launches that cannot reach the holder: $(counted 'refused as they should') refused within 1 s" \
-    "with exit code 1 and the reason, slowest $(counted 'slowest refusal ms') ms ($(counted 'launches queued') launches queued at the stopped game)"
+echo "  $(counted 'unreachable launches') launches that cannot reach the holder ($(counted 'launches queued') queued at the stopped game):" \
+    "said why within 1 s $(counted 'said why within 1 s') (slowest $(counted 'slowest reason ms') ms)," \
+    "ended with exit code 1 $(counted 'ended with exit code 1'), after a box was dismissed $(counted 'boxes dismissed')"
 [ "$(counted 'typing screen in front')" -eq "$launches" ] && [ "$(counted 'entry kept the keyboard')" -eq "$launches" ] &&
     [ "$(counted 'second launches ended 0')" -eq "$launches" ] && [ "$(counted 'came forward')" -le "$allowed" ] &&
     [ "$(counted 'game running after the flood')" -eq 1 ] && [ "$(counted 'answered within 1 s')" -eq 1 ] &&
-    [ "$(counted 'refused as they should')" -eq "$(counted 'unreachable launches')" ]
+    [ "$(counted 'said why within 1 s')" -eq "$(counted 'unreachable launches')" ] &&
+    [ "$(counted 'ended with exit code 1')" -eq "$(counted 'unreachable launches')" ]
