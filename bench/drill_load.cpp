@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -332,8 +333,9 @@ int main(int argc, char *argv[])
             std::perror("fork");
             return 2;
         }
+        // The game's exit runs the leak check of the sanitizers too.
         if (game == 0)
-            ::_exit(loadCases(argc, argv, next, count, seed, tally));
+            std::exit(loadCases(argc, argv, next, count, seed, tally));
         int status = 0;
         bool hung = false;
         while (::waitpid(game, &status, WNOHANG) == 0) {
@@ -354,6 +356,9 @@ int main(int argc, char *argv[])
         if (hung) {
             ++hangs;
             std::printf("HANG: case %d took over five seconds; its file is in %s\n", at, tally.folder);
+        } else if (WIFEXITED(status) && WEXITSTATUS(status) != 0 && tally.finished == count && at == count) {
+            ++crashes;
+            std::printf("CRASH: the game %s after its last case\n", qPrintable(endOf(status)));
         } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             ++crashes;
             std::printf("CRASH: case %d: the game %s; its file is in %s\n", at, qPrintable(endOf(status)), tally.folder);

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the drills that drive the real game (kill_drill.sh,
 # launch_drill.sh, signal_drill.sh, sound_drill.sh): the game built for them,
 # the private X session and the player of the end-to-end tests, and the
@@ -7,8 +8,12 @@ drill_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 if [ -z "${GAME:-}" ]; then
     launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-    cmake -S "$drill_root" -B "$drill_root/build/bench" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
-    cmake --build "$drill_root/build/bench" -j "$(nproc)" --target zephyrand >/dev/null
+    # What the build says shows only when it fails.
+    if ! build_log=$(cmake -S "$drill_root" -B "$drill_root/build/bench" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" 2>&1 &&
+        cmake --build "$drill_root/build/bench" -j "$(nproc)" --target zephyrand 2>&1); then
+        echo "$build_log" >&2
+        exit 2
+    fi
     GAME="$drill_root/build/bench/app/zephyrand"
 fi
 GAME=$(realpath "$GAME")
@@ -37,7 +42,7 @@ sleep_between() {
 }
 
 random_letters() {
-    local letters=abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ text= i
+    local letters=abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ text="" i
     for ((i = 0; i < $1; i++)); do text+=${letters:RANDOM % 52:1}; done
     echo "$text"
 }

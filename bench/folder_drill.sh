@@ -77,7 +77,8 @@ made_only "a relative XDG_DATA_HOME" "$result" "$before" "$(contents "$WORK")" "
 real_home=$(getent passwd "$(id -u)" | cut -d: -f6)
 if unshare -m mount -t tmpfs drill "$real_home" 2>/dev/null; then
     export -f plays_in
-    result=$(WORK=$WORK unshare -m bash -c '
+    export WORK
+    result=$(unshare -m bash -c '
         mount -t tmpfs drill "$1" && mount --bind "$WORK" "$WORK" && mount -o remount,bind,ro / || exit 3
         unset HOME XDG_DATA_HOME
         plays_in "$1/.local/share/zephyrand" "$2" "$3" >"$WORK/home-result"

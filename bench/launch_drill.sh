@@ -61,7 +61,7 @@ for ((i = 0; i < launches; i++)); do
         wait_for_screen_count 1
         typing_game
     fi
-    read -r code ms <<<"$(launch "$FOLDER")"
+    read -r code _ <<<"$(launch "$FOLDER")"
     count "second launches"
     [ "$code" -eq 0 ] && count "second launches ended 0"
     sleep 0.3
@@ -166,7 +166,9 @@ for ((i = 0; i < 2; i++)); do
     coproc filler { connect fill "$game_socket"; }
     read -r held <&"${filler[0]}"
     refused_launch "$FOLDER" "Zephyrand is already running in $FOLDER"
-    exec {filler[1]}>&-
+    # Its stdin closed, the filler hangs up all it held.
+    held_open=${filler[1]}
+    exec {held_open}>&-
     wait "$filler_PID" || true
     kill -CONT "$GAME_PID"
     [ "$held" -le "$(counted 'launches queued')" ] || COUNTS['launches queued']=$held

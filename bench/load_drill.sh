@@ -13,8 +13,12 @@ build="$root/build/sanitize"
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZEPHYRAND_SANITIZE=ON "${launcher[@]}" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target drill_load >/dev/null
+# What the build says shows only when it fails.
+if ! build_log=$(cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZEPHYRAND_SANITIZE=ON "${launcher[@]}" 2>&1 &&
+    cmake --build "$build" -j "$(nproc)" --target drill_load 2>&1); then
+    echo "$build_log" >&2
+    exit 2
+fi
 
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
