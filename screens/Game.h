@@ -11,8 +11,8 @@
 #include "screens/Unit_Typing.h"
 
 // Creates the player's progress and the five screens in their order, shows
-// the home screen and starts the writer of saves. Throws GameError when a sound is missing or the save file
-// cannot be written or read.
+// the home screen and starts the writer of saves. Throws GameError when a
+// sound is missing or the save file cannot be written or read.
 void StartGame();
 
 // The game ends in one way, whoever asks: an open tapping visit is banked, the
