@@ -5,6 +5,8 @@
 #include "base/IntText.h"
 #include "progress/ProgressTexts.h"
 
+#include <utility>
+
 namespace {
 
 using Line = SavefileLine;
@@ -133,7 +135,48 @@ void LoadProgress()
     ApplySavefileLines(*GameProgress, CodePageTextFile::ReadLines(SavefileName));
 }
 
+namespace {
+
+SaveWriter *gameSaves = nullptr;
+
+} // namespace
+
+void StartSaves()
+{
+    Q_ASSERT(!gameSaves);
+    gameSaves = new SaveWriter(SavefileName);
+}
+
+void EndSaves()
+{
+    delete std::exchange(gameSaves, nullptr);
+}
+
+SaveWriter *GameSaves()
+{
+    return gameSaves;
+}
+
 void SaveProgress()
 {
-    CodePageTextFile::WriteLines(SavefileName, SavefileLinesOf(*GameProgress));
+    gameSaves->write(SavefileLinesOf(*GameProgress));
+}
+
+void SaveProgressInBackground()
+{
+    gameSaves->writeLater(SavefileLinesOf(*GameProgress));
+}
+
+void ReportFailedSave()
+{
+    if (!gameSaves)
+        return;
+    if (std::optional<GameError> failure = gameSaves->takeFailure())
+        throw *failure;
+}
+
+void WaitForSaves()
+{
+    if (gameSaves)
+        gameSaves->waitForWrites();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "progress/Progress.h"
+#include "progress/SaveWriter.h"
 
 #include <QString>
 #include <QStringList>
@@ -55,5 +56,27 @@ void EnsureDefaultSavefile();
 // Fills the player's progress from the file.
 void LoadProgress();
 
-// Rewrites the whole file from the player's progress, wherever it is called from.
+// Saves are written by the game's writer, on a thread of its own, in the
+// order they are asked for; each takes the progress as it stands when it is
+// asked for. The writer lives from the start of the game to its end, which
+// waits for its last write.
+void StartSaves();
+void EndSaves();
+// The game's writer; nullptr before the game starts and after it ends.
+SaveWriter *GameSaves();
+
+// Rewrites the whole file from the player's progress, wherever it is called
+// from, and returns once it is on disk. Throws GameError.
 void SaveProgress();
+
+// The same save for the hot path of typing: it returns at once, without
+// waiting for the disk. A save asked for while one is written waits for it,
+// and saves waiting together are written once, as the newest of them. A
+// failure is told by the writer's failed() and shown by ReportFailedSave().
+void SaveProgressInBackground();
+
+// Throws the error of a save of SaveProgressInBackground() that failed, once.
+void ReportFailedSave();
+
+// Returns once every save asked for so far has been written, or failed.
+void WaitForSaves();

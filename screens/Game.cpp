@@ -21,7 +21,9 @@ const QString QuitWithoutSaving = NotSaved + QStringLiteral(" Quit without savin
 // for that one's outcome.
 bool quitting = false;
 
-// What every ending keeps: the coins of an open tapping visit and the progress on disk.
+// What every ending keeps: the coins of an open tapping visit and the progress
+// on disk. The save is written after any the name field still has under way,
+// and waited for.
 void bankAndSave()
 {
     if (Form4->isVisible())
@@ -53,6 +55,9 @@ void StartGame()
     Form4 = new TForm4;
     Form5 = new TForm5; // loads "buy.wav"
     Form1->Open(); // its show hook loads the save file
+    // Last, so that a start that stops leaves no writer behind.
+    StartSaves();
+    ConnectHandler(GameSaves(), &SaveWriter::failed, Form1, ReportFailedSave);
 }
 
 void QuitGame()
@@ -84,6 +89,7 @@ void QuitGameWithoutAsking()
 
 void DestroyScreens()
 {
+    EndSaves(); // after its last write
     destroy(Form5);
     destroy(Form4);
     destroy(Form3);

@@ -10,9 +10,9 @@
 #include "screens/Unit_TapAliens.h"
 #include "screens/Unit_Typing.h"
 
-// Creates the player's progress and the five screens in their order and shows
-// the home screen. Throws GameError when a sound is missing or the save file
-// cannot be written or read.
+// Creates the player's progress and the five screens in their order, shows
+// the home screen and starts the writer of saves. Throws GameError when a
+// sound is missing or the save file cannot be written or read.
 void StartGame();
 
 // The game ends in one way, whoever asks: an open tapping visit is banked, the
@@ -29,5 +29,6 @@ void QuitGame();
 // ends even while a box is open or the player is being asked.
 void QuitGameWithoutAsking();
 
-// Frees the screens and the progress once the event loop has ended.
+// Frees the screens and the progress once the event loop has ended, after
+// the last save is written.
 void DestroyScreens();

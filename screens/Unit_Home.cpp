@@ -303,7 +303,8 @@ void TForm1::Switch1Toggle()
 
 void TForm1::PlayerNameTyping()
 {
-    SaveProgress();
+    // Every key saves: the name field must never wait for the disk.
+    SaveProgressInBackground();
 }
 
 void TForm1::Button5Click()

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "progress/Unit_Savegame.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <csignal>
 #include <sys/resource.h>
 
 // While it lives, no file of this process may grow past a few bytes: writes
-// fail as on a full disk. Root ignores permissions, but not this limit.
+// fail as on a full disk. Root ignores permissions, but not this limit. The
+// game's saves asked for meanwhile meet the full disk too: the limit ends
+// once they are written, and their failure has been told to the screens.
 class FileSizeLimit
 {
 public:
@@ -19,6 +26,8 @@ public:
 
     ~FileSizeLimit()
     {
+        WaitForSaves();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         setrlimit(RLIMIT_FSIZE, &m_original);
         std::signal(SIGXFSZ, m_oldHandler);
     }

@@ -33,6 +33,7 @@ void GameFolder::removeFile(const QString &name) const
 
 QByteArray GameFolder::savefileBytes() const
 {
+    WaitForSaves();
     QFile file(filePath(SavefileName));
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -46,6 +47,7 @@ QStringList GameFolder::savefileLines() const
 
 void GameFolder::writeSavefile(const QStringList &lines) const
 {
+    WaitForSaves();
     CodePageTextFile::WriteLines(filePath(SavefileName), lines);
 }
 

@@ -21,6 +21,8 @@ public:
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
 
     void removeFile(const QString &name) const;
+    // The save file as it stands once the game's saves asked for so far are
+    // written; a file written here comes after them.
     QByteArray savefileBytes() const;
     QStringList savefileLines() const;
     void writeSavefile(const QStringList &lines) const;

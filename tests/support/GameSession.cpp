@@ -51,12 +51,15 @@ int GameSession::endFromOutside(int afterMilliseconds)
 
 void GameSession::breakSaves()
 {
+    // Saves asked for before are not broken.
+    WaitForSaves();
     QFile::remove(folder.filePath(SavefileName));
     QDir(folder.path()).mkdir(SavefileName);
 }
 
 void GameSession::mendSaves()
 {
+    WaitForSaves();
     QDir(folder.path()).rmdir(SavefileName);
 }
 

@@ -15,8 +15,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
+#include <chrono>
 #include <memory>
 
 using LineChanges = QList<std::pair<Progress::Value, QString>>;
@@ -38,6 +40,8 @@ private slots:
     void saveWritesEveryProgressText();
     void failedSaveKeepsTheFileAndTheTexts();
     void folderInPlaceOfTheFileFailsTheSave();
+    void slowDiskNeverHoldsTheNameField_data();
+    void slowDiskNeverHoldsTheNameField();
     void nameWithControlCharactersSavesAFileThatLoads_data();
     void nameWithControlCharactersSavesAFileThatLoads();
 
@@ -226,6 +230,56 @@ void TestSavegame::folderInPlaceOfTheFileFailsTheSave()
     QVERIFY(QFile::remove(game->folder.filePath(SavefileName)));
     QVERIFY(QDir(game->folder.path()).mkdir(SavefileName));
     QVERIFY_THROWS_EXCEPTION(GameError, SaveProgress());
+}
+
+// With the disk slow to answer, keys in the name field and clicks on the
+// switch are taken at once, and their saves waiting together are written
+// once, with the newest name and state; should that write fail, its error
+// box comes after it, once.
+void TestSavegame::slowDiskNeverHoldsTheNameField_data()
+{
+    QTest::addColumn<bool>("savesFail");
+    QTest::newRow("saved") << false;
+    QTest::newRow("save fails") << true;
+}
+
+void TestSavegame::slowDiskNeverHoldsTheNameField()
+{
+    using namespace std::chrono_literals;
+    QFETCH(bool, savesFail);
+    game->start();
+    Form1->TabControl1->setCurrentIndex(1);
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    if (savesFail)
+        game->breakSaves();
+    SaveWriter &writer = *GameSaves();
+    const int writesBefore = writer.writesMade();
+
+    // A save point that waited for its write would wait out this patience
+    // and find the write made.
+    writer.hold(5s);
+    QTest::keyClicks(Form1->PlayerName, QStringLiteral("Ann"));
+    QTest::mouseClick(Form1->Switch1, Qt::LeftButton);
+    QCOMPARE(Form1->PlayerName->text(), QStringLiteral("Ann"));
+    QVERIFY(Form1->Switch1->isChecked());
+    QCOMPARE(writer.writesMade(), writesBefore);
+    QCOMPARE(game->dialogs.errors, QStringList());
+
+    writer.release();
+    writer.waitForWrites();
+    QCOMPARE(writer.writesMade(), writesBefore + 1);
+    if (savesFail) {
+        QTRY_COMPARE(game->dialogs.errors,
+                     QStringList{QStringLiteral("Cannot write Savefile.txt: Filename refers to a directory")});
+        game->mendSaves();
+        QTest::keyClick(Form1->PlayerName, Qt::Key_Backspace);
+        QCOMPARE(game->folder.savedLine(Progress::PlayerName), QStringLiteral("An"));
+    } else {
+        QCOMPARE(game->folder.savedLine(Progress::PlayerName), QStringLiteral("Ann"));
+        QCOMPARE(game->folder.savedLine(Progress::CapitalLetters), QStringLiteral("TRUE"));
+        QCOMPARE(game->dialogs.errors, QStringList());
+    }
 }
 
 // Control characters in a name, pasted or arriving with a typed key, never
