@@ -24,6 +24,11 @@ namespace {
 // locks the folder a moment before it listens.
 constexpr int PatienceMs = 500;
 constexpr int RetryMs = 20;
+// Where a Wayland desktop hands a launched program its leave to come forward,
+// and where the toolkit takes it from when a window asks to be activated.
+constexpr char ActivationTokenVariable[] = "XDG_ACTIVATION_TOKEN";
+// The longest token taken; desktops give a few dozen characters.
+constexpr int ActivationTokenMax = 512;
 
 // Launches in the same folder must meet at the same socket, and its path must
 // fit the system's short limit however long the folder's path is.
@@ -131,6 +136,12 @@ bool SingleInstance::askRunningCopyToComeForward() const
         return false;
     const bool reached = ::connect(launch, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
     if (reached) {
+        // The desktop's leave for this launch to come forward goes to the
+        // game that comes forward instead.
+        const QByteArray token = qgetenv(ActivationTokenVariable);
+        if (!token.isEmpty())
+            ::send(launch, token.constData(), size_t(token.size()), MSG_NOSIGNAL);
+        ::shutdown(launch, SHUT_WR);
         pollfd hangUp = {launch, POLLIN, 0};
         ::poll(&hangUp, 1, PatienceMs);
     }
@@ -179,7 +190,33 @@ void SingleInstance::answerLaunches()
 {
     int launch;
     while ((launch = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0) {
+        takeActivationToken(launch);
         ::close(launch);
         emit activationRequested();
     }
+}
+
+// A launch sends the activation token its desktop gave it, if any, and
+// nothing more. It becomes this copy's own, so that the desktop lets the game
+// come forward as if it had been launched anew (Wayland has no other way).
+void SingleInstance::takeActivationToken(int launch)
+{
+    QByteArray token;
+    char received[ActivationTokenMax];
+    const QDeadlineTimer patience(PatienceMs);
+    for (;;) {
+        pollfd sent = {launch, POLLIN, 0};
+        if (::poll(&sent, 1, int(patience.remainingTime())) <= 0)
+            return;
+        const ssize_t count = ::recv(launch, received, sizeof received, 0);
+        if (count < 0)
+            return;
+        if (count == 0)
+            break;
+        token.append(received, count);
+        if (token.size() > ActivationTokenMax)
+            return;
+    }
+    if (!token.isEmpty())
+        qputenv(ActivationTokenVariable, token);
 }

@@ -25,7 +25,10 @@ public:
     static QString serverNameFor(const QString &gameFolder);
 
 signals:
-    // A later launch in this folder asked for the running game.
+    // A later launch in this folder asked for the running game. The desktop's
+    // activation token for that launch, if it gave one, is now this game's
+    // (XDG_ACTIVATION_TOKEN), for the toolkit to use when a window asks to be
+    // activated.
     void activationRequested();
 
 private:
@@ -36,6 +39,7 @@ private:
     bool askRunningCopyPatiently() const;
     void listen();
     void answerLaunches();
+    void takeActivationToken(int launch);
 
     QString m_serverName;
     int m_folderHandle = -1;

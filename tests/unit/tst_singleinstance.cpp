@@ -47,15 +47,22 @@ private slots:
     void killedCopyLeavesNothingInTheWay();
     void unreachableRunningCopyStillKeepsTheFolder();
     void folderIsUntouchedAndFreeOnceTheGameEnds();
+    void laterLaunchHandsOverItsActivationToken_data();
+    void laterLaunchHandsOverItsActivationToken();
 
 private:
-    static int launch(const QString &folder);
+    static int launch(const QString &folder, const QByteArray &activationToken = {});
     static QStringList entriesOf(const QString &folder);
 };
 
-int TestSingleInstance::launch(const QString &folder)
+int TestSingleInstance::launch(const QString &folder, const QByteArray &activationToken)
 {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
+    if (!activationToken.isEmpty())
+        environment.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), QString::fromLatin1(activationToken));
+    process.setProcessEnvironment(environment);
     process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("launch"), folder});
     if (!process.waitForFinished(10000))
         return -1;
@@ -154,6 +161,40 @@ void TestSingleInstance::folderIsUntouchedAndFreeOnceTheGameEnds()
     QCOMPARE(launch(game.path()), FirstCopyExit);
     QCOMPARE(entriesOf(game.path()), QStringList());
     QCOMPARE(QFileInfo(game.path()).lastModified(), changed);
+}
+
+void TestSingleInstance::laterLaunchHandsOverItsActivationToken_data()
+{
+    QTest::addColumn<QByteArray>("heldBefore");
+    QTest::addColumn<QByteArray>("launchToken");
+    QTest::addColumn<QByteArray>("heldAfter");
+
+    QTest::newRow("token given") << QByteArray() << QByteArray("kwin-4711_TIME1234") << QByteArray("kwin-4711_TIME1234");
+    QTest::newRow("newer token") << QByteArray("used-one") << QByteArray("new-one") << QByteArray("new-one");
+    QTest::newRow("launch with none") << QByteArray() << QByteArray() << QByteArray();
+    QTest::newRow("launch with none keeps the game's own") << QByteArray("own") << QByteArray() << QByteArray("own");
+}
+
+// On a Wayland desktop a program comes forward only with the desktop's leave:
+// the token a later launch was given becomes the running game's own.
+void TestSingleInstance::laterLaunchHandsOverItsActivationToken()
+{
+    QFETCH(QByteArray, heldBefore);
+    QFETCH(QByteArray, launchToken);
+    QFETCH(QByteArray, heldAfter);
+    if (heldBefore.isEmpty())
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+    else
+        qputenv("XDG_ACTIVATION_TOKEN", heldBefore);
+    QTemporaryDir game;
+    SingleInstance running;
+    QVERIFY(running.claim(game.path()));
+    QSignalSpy asked(&running, &SingleInstance::activationRequested);
+
+    QCOMPARE(launch(game.path(), launchToken), SecondCopyExit);
+    QTRY_COMPARE(asked.count(), 1);
+    QCOMPARE(qgetenv("XDG_ACTIVATION_TOKEN"), heldAfter);
+    qunsetenv("XDG_ACTIVATION_TOKEN");
 }
 
 int main(int argc, char *argv[])
