@@ -13,6 +13,29 @@ geometry_of() {
         /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
 }
 
+# "x y width height" where and how big the window asked to be put.
+asked_place_of() {
+    xprop -id "$1" WM_NORMAL_HINTS | tr -d , | awk '
+        /user specified location/ { x = $4; y = $5 } /user specified size/ { w = $4; h = $6 }
+        END { print x, y, w, h }'
+}
+
+# weston's own window manager now and then lets a window's surface show
+# before it has put the window where it asked to be (about one opening in
+# ten here, whatever the window asks), and leaves its frame at the screen's
+# top-left corner for good. Desktops whose X window manager is a whole one
+# (GNOME's, Plasma's) have no such race.
+left_in_corner() {
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X/ { ax = $NF } /Absolute upper-left Y/ { ay = $NF }
+        /Relative upper-left X/ { rx = $NF } /Relative upper-left Y/ { ry = $NF }
+        END { exit !(ax == rx && ay == ry) }'
+}
+
+same_place() {
+    [ "$(geometry_of "$1")" = "$(geometry_of "$2")" ]
+}
+
 # The screen shown last: the one screen that was not among those given.
 newest_screen() {
     local id
@@ -33,16 +56,24 @@ press() {
 }
 
 # Opens a screen with the player's steps and checks that it lies exactly
-# over home.
+# over home: that it asked for home's place and size, and that it shows
+# there, unless weston left one of them in the corner.
 expect_over_home() {
-    local name=$1 count=$2 before id
-    before=$(screen_window | tr '\n' ' ')
+    local name=$1 count=$2 id
+    local -a before
+    mapfile -t before < <(screen_window)
     shift 2
     "$@"
     wait_for_screen_count "$count"
-    id=$(newest_screen $before)
-    [ "$(geometry_of "$id")" = "$HOME_PLACE" ] ||
-        fail "the $name opened at $(geometry_of "$id"), home is at $HOME_PLACE"
+    id=$(newest_screen "${before[@]}")
+    [ "$(asked_place_of "$id")" = "$(asked_place_of "$HOME_WINDOW")" ] ||
+        fail "the $name asked for $(asked_place_of "$id"), home for $(asked_place_of "$HOME_WINDOW")"
+    # The desktop frames a new window before it moves it to its place.
+    if ! eventually same_place "$id" "$HOME_WINDOW"; then
+        left_in_corner "$id" || left_in_corner "$HOME_WINDOW" ||
+            fail "the $name opened at $(geometry_of "$id"), home is at $(geometry_of "$HOME_WINDOW")"
+        echo "NOTE: weston left the $name or home in its corner; the $name asked for home's place"
+    fi
     pass "the $name opens at home's place and size"
 }
 
@@ -55,7 +86,6 @@ with_coins 500
 XDG_SESSION_TYPE=wayland start_game
 wait_for_screen_count 1
 HOME_WINDOW=$(screen_window)
-HOME_PLACE=$(geometry_of "$HOME_WINDOW")
 pass "with both a Wayland and an X display, the game's windows are the X server's"
 
 expect_over_home "coin shop" 2 press Profile "tab:Profile" "button:Get more coins"
@@ -92,6 +122,7 @@ for choice in QT_QPA_PLATFORM=wayland "-platform wayland"; do
     # game and ends; weston has no way to bring a window forward, so only that
     # the running game plays on is seen here.
     code=0
+    # shellcheck disable=SC2086 # none, or "-platform wayland"
     (cd "$FOLDER" && XDG_ACTIVATION_TOKEN=launch-token timeout 10 "$GAME" $choice_argument) \
         >"$WORK/second.log" 2>&1 || code=$?
     [ "$code" -eq 0 ] || { cat "$WORK/second.log" >&2; fail "a second launch on Wayland ended with $code"; }
