@@ -10,11 +10,11 @@ class TestDisplayServer : public QObject
     Q_OBJECT
 
 private slots:
-    void platformForSession_data();
-    void platformForSession();
+    void xServerOfAWaylandSessionIsChosen_data();
+    void xServerOfAWaylandSessionIsChosen();
 };
 
-void TestDisplayServer::platformForSession_data()
+void TestDisplayServer::xServerOfAWaylandSessionIsChosen_data()
 {
     QTest::addColumn<QStringList>("variables");
     QTest::addColumn<QByteArray>("platform");
@@ -40,7 +40,9 @@ void TestDisplayServer::platformForSession_data()
         << QStringList{"QT_QPA_PLATFORM=", "WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0"} << throughX;
 }
 
-void TestDisplayServer::platformForSession()
+// The game goes through a Wayland session's X server, unless the player chose
+// a platform or no X server is offered.
+void TestDisplayServer::xServerOfAWaylandSessionIsChosen()
 {
     QFETCH(QStringList, variables);
     QFETCH(QByteArray, platform);

@@ -37,6 +37,8 @@ void TestWaylandScreens::everyOtherScreenIsHomesOwn_data()
     QTest::newRow("alien shop") << 5;
 }
 
+// Each screen opened over home is home's own window before it first shows,
+// while home stays a window of its own.
 void TestWaylandScreens::everyOtherScreenIsHomesOwn()
 {
     QFETCH(int, screen);
