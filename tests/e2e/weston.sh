@@ -14,6 +14,9 @@ start_weston() {
     PIDS+=($!)
     eventually test -S "$runtime/wayland-test" || { cat "$WORK/weston.log" >&2; fail "weston did not start"; }
     export WAYLAND_DISPLAY="$runtime/wayland-test"
+    # Qt's Wayland client keeps some objects to the end of the process; under
+    # the sanitizers, the suppressions find its library only in whole stacks.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
     unset DISPLAY QT_QPA_PLATFORM
     if [ "${1-}" = --xwayland ]; then
         eventually grep -q 'xserver listening on display' "$WORK/weston.log" ||
