@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "screens/RunGame.h"
+#include "system/DisplayServer.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> exitCode = commandLine.answered())
         return *exitCode;
 
+    ChooseDisplayServer();
     QApplication app(argc, argv);
     commandLine.checkRemaining(app);
     return RunGame(commandLine.gameFolder());

@@ -15,6 +15,9 @@ packages=(
     xvfb xdotool openbox wmctrl x11-utils x11-apps libsm-dev libice-dev
     # a sound server of the tests' own, to hear the game's sounds reach it
     pulseaudio pulseaudio-utils
+    # a Wayland desktop of the tests' own (weston, with the X server it offers)
+    # and Qt's Wayland plugin, which a player's desktop may have
+    weston xwayland qt6-wayland
     # reading the screens in those tests as a screen reader does
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     # packaging, checking the package as Debian does, and what is installed as a desktop would

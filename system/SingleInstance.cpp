@@ -35,6 +35,14 @@ constexpr int LaunchesAtATime = 64;
 // other program holds the folder. The lock belongs to the open folder, not to
 // the process, so no other look at the folder by the game lets go of it.
 constexpr off_t RunningGameMark = 0x5a455048;
+// Where a Wayland desktop hands a launched program its leave to come forward,
+// and where the toolkit takes it from when a window asks to be activated.
+constexpr char ActivationTokenVariable[] = "XDG_ACTIVATION_TOKEN";
+// The longest token taken; desktops give a few dozen characters.
+constexpr int ActivationTokenMax = 512;
+// How long the game waits for the tokens of the launches it takes at a time:
+// a launch that sends none never holds the game.
+constexpr int TokenPatienceMs = 50;
 
 // Launches in the same folder must meet at the same socket whatever path
 // names the folder, and its path must fit the system's short limit. The
@@ -177,6 +185,12 @@ bool SingleInstance::askRunningCopyToComeForward(QDeadlineTimer patience) const
         if (launch < 0)
             return false;
         if (::connect(launch, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0) {
+            // The desktop's leave for this launch to come forward goes to the
+            // game that comes forward instead.
+            const QByteArray token = qgetenv(ActivationTokenVariable);
+            if (!token.isEmpty())
+                ::send(launch, token.constData(), size_t(token.size()), MSG_NOSIGNAL);
+            ::shutdown(launch, SHUT_WR);
             pollfd hangUp = {launch, POLLIN, 0};
             ::poll(&hangUp, 1, int(std::max<qint64>(patience.remainingTime(), 0)));
             ::close(launch);
@@ -231,7 +245,9 @@ void SingleInstance::answerLaunches()
 {
     int taken = 0;
     int launch;
+    const QDeadlineTimer patience(TokenPatienceMs);
     while (taken < LaunchesAtATime && (launch = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0) {
+        takeActivationToken(launch, patience);
         ::close(launch);
         ++taken;
     }
@@ -258,4 +274,29 @@ void SingleInstance::askToComeForward()
 {
     m_sinceAsked.start();
     emit activationRequested();
+}
+
+// A launch sends the activation token its desktop gave it, if any, and
+// nothing more; what has not come within the batch's patience is not waited
+// for. The token becomes this copy's own, so that the desktop lets the game
+// come forward as if it had been launched anew (Wayland has no other way).
+void SingleInstance::takeActivationToken(int launch, QDeadlineTimer patience)
+{
+    QByteArray token;
+    char received[ActivationTokenMax];
+    for (;;) {
+        pollfd sent = {launch, POLLIN, 0};
+        if (::poll(&sent, 1, int(patience.remainingTime())) <= 0)
+            return;
+        const ssize_t count = ::recv(launch, received, sizeof received, 0);
+        if (count < 0)
+            return;
+        if (count == 0)
+            break;
+        token.append(received, count);
+        if (token.size() > ActivationTokenMax)
+            return;
+    }
+    if (!token.isEmpty())
+        qputenv(ActivationTokenVariable, token);
 }

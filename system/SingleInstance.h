@@ -47,7 +47,9 @@ public:
 
 signals:
     // Later launches in this folder asked for the running game: at most once
-    // a second, however many ask.
+    // a second, however many ask. The desktop's activation token for the last
+    // launch, if it gave one, is now this game's (XDG_ACTIVATION_TOKEN), for
+    // the toolkit to use when a window asks to be activated.
     void activationRequested();
 
 private:
@@ -60,6 +62,7 @@ private:
     void answerLaunches();
     void passOnRequest();
     void askToComeForward();
+    void takeActivationToken(int launch, QDeadlineTimer patience);
 
     QString m_serverName;
     QString m_refusal;

@@ -193,6 +193,23 @@ void GameWindow::placeForFirstShowing()
     placeWithin(knownFrameMargins);
     create();
     windowHandle()->installEventFilter(this);
+    if (desktopPlacesWindows())
+        keepOverMainWindow();
+}
+
+// Where the desktop places the windows, the other screens are the main
+// window's own: the desktop keeps each over it, as a page over home, instead
+// of somewhere else beside it. It is told before the screen first shows.
+void GameWindow::keepOverMainWindow()
+{
+    if (!theMainWindow || theMainWindow == this || !theMainWindow->windowHandle())
+        return;
+    windowHandle()->setTransientParent(theMainWindow->windowHandle());
+}
+
+bool GameWindow::desktopPlacesWindows()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 void GameWindow::placeWithin(QMargins frameMargins)

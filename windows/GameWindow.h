@@ -44,6 +44,10 @@ public:
     static QRect firstPlacement(QSize clientSize, QMargins frameMargins, QRect available,
                                 QPoint centre);
 
+    // The desktop puts the windows where it likes, whatever place the game
+    // asks for (Wayland).
+    static bool desktopPlacesWindows();
+
 protected:
     virtual void FormShow() {}
     // Runs when the player closes the window; an error keeps it open.
@@ -57,6 +61,7 @@ protected:
 private:
     void placeForFirstShowing();
     void placeWithin(QMargins frameMargins);
+    void keepOverMainWindow();
     void giveBackImagesOfCoveredScreens();
     void giveBackImage();
     void putOnTop();

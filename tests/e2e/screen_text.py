@@ -3,7 +3,7 @@
 screen reader does: the text an element shows, what it is called, or where
 it is on the screen.
 
-Usage: screen_text.py text|name|centre|focused SCREEN ELEMENT
+Usage: screen_text.py text|name|centre|focused|press SCREEN ELEMENT
        screen_text.py controls|window SCREEN
        screen_text.py renames SCREEN ELEMENT SECONDS
        screen_text.py serve QUERIES ANSWERS SESSION
@@ -19,7 +19,8 @@ tab, ...). ELEMENT is one of:
   role:ROLE     the first element of that role, e.g. role:text for an entry
 "text" prints the element's text, "name" what a screen reader calls it,
 "centre" its centre as "x y" on the screen, "focused" prints nothing and
-succeeds when the element has the keyboard. "controls" prints a line
+succeeds when the element has the keyboard, "press" presses it as a screen
+reader does, with no pointer or keyboard needed. "controls" prints a line
 "ROLE<tab>NAME" for each button, entry, check box and tab the screen shows,
 "window" the name of the screen's window. "renames" prints each new name the
 element is given in the next SECONDS, as a screen reader hears of it, after a
@@ -258,7 +259,7 @@ def serve(queries_path, answers_path, session):
 
 def main(arguments):
     what = arguments[0] if arguments else ""
-    counts = {"text": 3, "name": 3, "centre": 3, "focused": 3, "controls": 2, "window": 2, "renames": 4}
+    counts = {"text": 3, "name": 3, "centre": 3, "focused": 3, "press": 3, "controls": 2, "window": 2, "renames": 4}
     if counts.get(what) != len(arguments):
         sys.exit(__doc__)
     landmark = arguments[1]
@@ -278,6 +279,9 @@ def main(arguments):
             print(element.name)
         elif what == "renames":
             print_renames(element, float(arguments[3]))
+        elif what == "press":
+            if not element.queryAction().doAction(0):
+                raise NotShown(f'"{arguments[2]}" cannot be pressed')
         elif what == "focused":
             if not element.getState().contains(pyatspi.STATE_FOCUSED):
                 raise NotShown(f'"{arguments[2]}" does not have the keyboard')

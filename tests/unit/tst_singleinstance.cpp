@@ -103,6 +103,8 @@ private slots:
     void unreachableHolderIsNamedToThePlayer();
     void folderIsUntouchedAndFreeOnceTheGameEnds();
     void floodOfLaunchesAsksAtMostOnceASecond();
+    void laterLaunchHandsOverItsActivationToken_data();
+    void laterLaunchHandsOverItsActivationToken();
 
 private:
     struct Launched
@@ -351,6 +353,44 @@ void TestSingleInstance::floodOfLaunchesAsksAtMostOnceASecond()
                                 .arg(askedAt.at(i - 1))
                                 .arg(askedAt.at(i))));
     QVERIFY(askedAt.last() >= lastLaunch);
+}
+
+void TestSingleInstance::laterLaunchHandsOverItsActivationToken_data()
+{
+    QTest::addColumn<QByteArray>("heldBefore");
+    QTest::addColumn<QByteArray>("launchToken");
+    QTest::addColumn<QByteArray>("heldAfter");
+
+    QTest::newRow("token given") << QByteArray() << QByteArray("kwin-4711_TIME1234") << QByteArray("kwin-4711_TIME1234");
+    QTest::newRow("newer token") << QByteArray("used-one") << QByteArray("new-one") << QByteArray("new-one");
+    QTest::newRow("launch with none") << QByteArray() << QByteArray() << QByteArray();
+    QTest::newRow("launch with none keeps the game's own") << QByteArray("own") << QByteArray() << QByteArray("own");
+}
+
+// On a Wayland desktop a program comes forward only with the desktop's leave:
+// the token a later launch was given becomes the running game's own.
+void TestSingleInstance::laterLaunchHandsOverItsActivationToken()
+{
+    QFETCH(QByteArray, heldBefore);
+    QFETCH(QByteArray, launchToken);
+    QFETCH(QByteArray, heldAfter);
+    if (heldBefore.isEmpty())
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+    else
+        qputenv("XDG_ACTIVATION_TOKEN", heldBefore);
+    QTemporaryDir game;
+    SingleInstance running;
+    QCOMPARE(running.claim(bytesOf(game.path())), SingleInstance::Launch::Play);
+    QSignalSpy asked(&running, &SingleInstance::activationRequested);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
+    if (!launchToken.isEmpty())
+        environment.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), QString::fromLatin1(launchToken));
+    QCOMPARE(launch(game.path(), environment).exitCode, SecondCopyExit);
+    QTRY_COMPARE(asked.count(), 1);
+    QCOMPARE(qgetenv("XDG_ACTIVATION_TOKEN"), heldAfter);
+    qunsetenv("XDG_ACTIVATION_TOKEN");
 }
 
 int main(int argc, char *argv[])
