@@ -17,6 +17,8 @@ packages=(
     pulseaudio pulseaudio-utils
     # reading the screens in those tests as a screen reader does
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    # hearing the game through the screen reader Debian ships
+    orca
     # packaging, and checking what is installed as a desktop would
     dpkg-dev desktop-file-utils appstream
 )
