@@ -51,18 +51,6 @@ expect_said_once() {
     [ "$(times_said "$utterance")" -eq 1 ] || fail "Orca said \"$utterance\" $(times_said "$utterance") times ($why)"
 }
 
-# The letters as the game spells them for a listener.
-spelt() {
-    local letters=$1 index letter out=()
-    for ((index = 0; index < ${#letters}; index++)); do
-        letter=${letters:index:1}
-        [[ $letter == [A-Z] ]] && letter="capital $letter"
-        out+=("$letter")
-    done
-    local IFS=,
-    sed 's/,/, /g' <<<"${out[*]}"
-}
-
 start_x
 start_accessibility
 start_orca
