@@ -87,7 +87,6 @@ leave "Typing Easy"
 open_alien_shop
 buy_alien "Standard Alien"
 expect_said_once "Total Coins: 50, Total Aliens: 1." "the totals after buying a Standard Alien"
-pass "a purchase tells the new totals"
 
 buy_alien "Mutant Giant Alien"
 box=$(wait_for_box Zephyrand)
@@ -96,4 +95,10 @@ press_ok "$box"
 pass "a refused purchase tells its message"
 
 leave "Get More Aliens"
+
+open_coin_shop
+upgrade_tapping_power
+expect_said_once "Total Coins: 48, Total Aliens: 1." "the totals after upgrading the tapping power"
+pass "a purchase tells the new totals, in either shop"
+leave "Get More Coins"
 quit_game
