@@ -27,7 +27,6 @@ QAccessibleInterface *accessibleAnnouncer(const QString &, QObject *object)
 
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)
-    , m_notification(new QWidget(this))
 {
     static const bool accessible = (QAccessible::installFactory(accessibleAnnouncer), true);
     Q_UNUSED(accessible);
@@ -40,10 +39,17 @@ Announcer::Announcer(QWidget *parent)
 
 void Announcer::announce(const QString &news)
 {
-    // A notification is spoken when it appears: named first, then shown anew.
+    // Each piece of news is a notification of its own, named before it
+    // appears: a screen reader that has fallen behind reads each with its
+    // own words, and one still unread when the next comes is gone, so only
+    // the latest is heard.
+    delete m_notification;
+    m_notification = new QWidget(this);
     m_notification->setAccessibleName(news);
-    QAccessibleEvent shown(m_notification, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    // It appears once; hidden again at once, it does not appear anew, old
+    // news, when the screen is shown again.
+    m_notification->show();
+    m_notification->hide();
 }
 
 QString SpeltOut(const QString &letters)

@@ -17,7 +17,7 @@ public:
     void announce(const QString &news);
 
 private:
-    QWidget *m_notification;
+    QWidget *m_notification = nullptr;
 };
 
 // The letters as a listener needs them to type them: one at a time, each

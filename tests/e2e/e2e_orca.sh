@@ -39,16 +39,32 @@ times_said() {
     utterances | grep -cxF -- "$1" || true
 }
 
-said() {
-    [ "$(times_said "$1")" -ge 1 ]
+# Waits until Orca has said that, as a player waits to hear it, and checks
+# it was said that many times in all (once unless told). Orca can fall some
+# seconds behind on a busy machine.
+expect_said() {
+    local utterance=$1 why=$2 times=${3:-1} deadline=$((SECONDS + 30))
+    until [ "$(times_said "$utterance")" -ge "$times" ]; do
+        [ "$SECONDS" -lt "$deadline" ] ||
+            fail "Orca did not say \"$utterance\" ($why); it said:$(printf '\n  %s' "$(utterances | tail -n 12)")"
+        sleep 0.05
+    done
+    [ "$(times_said "$utterance")" -eq "$times" ] ||
+        fail "Orca said \"$utterance\" $(times_said "$utterance") times, expected $times ($why)"
 }
 
-# Waits until Orca has said that, as a player waits to hear it, and checks
-# it was said once.
-expect_said_once() {
-    local utterance=$1 why=$2
-    eventually said "$utterance" || fail "Orca never said \"$utterance\" ($why); it said:$(printf '\n  %s' "$(utterances | tail -n 12)")"
-    [ "$(times_said "$utterance")" -eq 1 ] || fail "Orca said \"$utterance\" $(times_said "$utterance") times ($why)"
+# Presses a button as a player who does not see the screen does: Tab until
+# it has the keyboard, then Space. (Orca, behind with its events, takes a
+# click's release for the box the click opened, and so never reads it.)
+press_from_keyboard() {
+    local screen=$1 button=$2 tabs
+    for ((tabs = 0; tabs < 12; tabs++)); do
+        screen_text focused "$screen" "$button" 2>/dev/null && break
+        xdotool key --clearmodifiers Tab
+        sleep 0.1
+    done
+    screen_text focused "$screen" "$button" || fail "Tab never brought the keyboard to \"$button\""
+    xdotool key --clearmodifiers space
 }
 
 start_x
@@ -62,7 +78,7 @@ printf '%s\r\n' "" 150 0 "//Types of aliens amount:" "0 owned" "0 owned" "0 owne
 start_game
 wait_for_screen_count 1
 HOME_WINDOW=$(screen_window)
-expect_said_once "Zephyrand – Home." "the home screen's window"
+expect_said "Zephyrand – Home." "the home screen's window"
 
 # The first string is heard as the entry gets the keyboard back from the
 # start box; each next one as it is dealt. Until a string with a capital has
@@ -70,15 +86,17 @@ expect_said_once "Zephyrand – Home." "the home screen's window"
 start_typing_game Easy
 word=$(text_once_shown "Typing Easy" "about:Word to type")
 coins=$(shown_text "Typing Easy" "after:Coins:")
-expect_said_once "$(spelt "$word") text." "the entry, with the first string"
+expect_said "$(spelt "$word") text." "the entry, with the first string"
 capitals=0
+declare -A times_dealt
 for ((dealt = 1; dealt <= 3 || (capitals == 0 && dealt <= 10); dealt++)); do
     type_keys "$word"
     coins=$((coins + 2))
     expect_shown "Typing Easy" "after:Coins:" "$coins"
     word=$(text_once_shown "Typing Easy" "about:Word to type")
     [[ $word == *[A-Z]* ]] && capitals=$((capitals + 1))
-    expect_said_once "$(spelt "$word")." "string $((dealt + 1)) dealt"
+    times_dealt[$word]=$((${times_dealt[$word]:-0} + 1))
+    expect_said "$(spelt "$word")." "string $((dealt + 1)) dealt" "${times_dealt[$word]}"
 done
 [ "$capitals" -gt 0 ] || fail "no string with a capital came"
 pass "each string dealt is spelt once, capitals called so"
@@ -86,19 +104,22 @@ leave "Typing Easy"
 
 open_alien_shop
 buy_alien "Standard Alien"
-expect_said_once "Total Coins: 50, Total Aliens: 1." "the totals after buying a Standard Alien"
+expect_said "Total Coins: 50, Total Aliens: 1." "the totals after buying a Standard Alien"
 
-buy_alien "Mutant Giant Alien"
+# The shop opened anew tells no old news; Orca reads what comes after in order.
+leave "Get More Aliens"
+open_alien_shop
+press_from_keyboard "Get More Aliens" "button:Buy Mutant Giant Alien"
 box=$(wait_for_box Zephyrand)
-expect_said_once "You do not have enough coins to buy this alien." "the box refusing a Mutant Giant Alien"
+expect_said "You do not have enough coins to buy this alien." "the box refusing a Mutant Giant Alien"
 press_ok "$box"
-pass "a refused purchase tells its message"
-
+[ "$(times_said "Total Coins: 50, Total Aliens: 1.")" -eq 1 ] || fail "the shop opened anew told the old totals again"
+pass "a refused purchase tells its message; a shop opened anew tells no old news"
 leave "Get More Aliens"
 
 open_coin_shop
 upgrade_tapping_power
-expect_said_once "Total Coins: 48, Total Aliens: 1." "the totals after upgrading the tapping power"
+expect_said "Total Coins: 48, Total Aliens: 1." "the totals after upgrading the tapping power"
 pass "a purchase tells the new totals, in either shop"
 leave "Get More Coins"
 quit_game

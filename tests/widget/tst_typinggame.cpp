@@ -509,7 +509,8 @@ void TestTypingGame::entryIsNamedAfterEachDealtString()
 // status line (see tst_announcer).
 QString lastAnnounced()
 {
-    return QAccessible::queryAccessibleInterface(Form2->findChild<Announcer *>())->child(0)->text(QAccessible::Name);
+    QAccessibleInterface *line = QAccessible::queryAccessibleInterface(Form2->findChild<Announcer *>());
+    return line->childCount() == 1 ? line->child(0)->text(QAccessible::Name) : QString();
 }
 
 // Each string dealt while the player types is announced, spelt; the first
