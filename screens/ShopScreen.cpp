@@ -3,6 +3,7 @@
 #include "windows/Dialogs.h"
 #include "windows/Handler.h"
 #include "sound/SoundPlayer.h"
+#include "widgets/Announcer.h"
 #include "progress/Unit_Savegame.h"
 #include "screens/HeaderBar.h"
 #include "screens/ProgressDisplay.h"
@@ -23,6 +24,7 @@ ShopScreen::ShopScreen(Placement placement, const QString &title, const QString 
     , MediaPlayer1(new SoundPlayer(this))
     , m_helpText(helpText)
     , m_layout(new QVBoxLayout(this))
+    , m_news(new Announcer(this))
 {
     setAccessibleName(QStringLiteral("Zephyrand – ") + title);
     auto *header = new HeaderBar(title, this);
@@ -59,6 +61,15 @@ void ShopScreen::PlayBuySound()
 {
     MediaPlayer1->setFileName(BuySound);
     MediaPlayer1->play();
+}
+
+void ShopScreen::AnnounceTotals()
+{
+    // Each total as the bar shows it, after its caption (the total's description).
+    QStringList totals;
+    for (const QLabel *total : {TotalCoins, TotalAliens})
+        totals << total->accessibleDescription() + QStringLiteral(": ") + total->text();
+    m_news->announce(totals.join(QStringLiteral(", ")));
 }
 
 void ShopScreen::FormClose()

@@ -2,6 +2,7 @@
 
 #include "windows/GameWindow.h"
 
+class Announcer;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -31,10 +32,13 @@ protected:
     QVBoxLayout *pageLayout() const { return m_layout; }
     // Throws "File not found" when the sound has gone, before anything is bought.
     void PlayBuySound();
+    // Tells a screen reader the totals after a purchase.
+    void AnnounceTotals();
 
     void FormClose() override;
 
 private:
     QString m_helpText;
     QVBoxLayout *m_layout;
+    Announcer *m_news;
 };

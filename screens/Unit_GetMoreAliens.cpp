@@ -94,4 +94,5 @@ void TForm5::BuyAlien(AlienKind kind)
     }
     PlayBuySound();
     GameProgress->BuyAlien(kind);
+    AnnounceTotals();
 }

@@ -147,6 +147,7 @@ void TForm3::Button7Click()
     GameProgress->UpgradeTappingPower();
     Cpt = GameProgress->coinsPerTap();
     readTappingLevel();
+    AnnounceTotals();
 }
 
 void TForm3::FacebookButtonClick()

@@ -2,6 +2,7 @@
 
 #include "windows/Dialogs.h"
 #include "windows/Handler.h"
+#include "widgets/Announcer.h"
 #include "widgets/LabelNumber.h"
 #include "sound/SoundPlayer.h"
 #include "widgets/TypingLineEdit.h"
@@ -65,6 +66,7 @@ TForm2::TForm2(QWidget *parent)
     , WordEdit(new TypingLineEdit)
     , Timer1(new QTimer(this))
     , MediaPlayer1(new SoundPlayer(this))
+    , m_news(new Announcer(this))
 {
     setAccessibleName(ScreenName);
     Label1->setAlignment(Qt::AlignCenter);
@@ -143,6 +145,10 @@ void TForm2::WordEditTyping()
         PlaySound(CorrectSound);
         WordEdit->clear();
         DealWord();
+        // A screen reader hears the first string of a game with the entry,
+        // as the start box gives it the keyboard back; each next one as it
+        // is dealt, while the keyboard stays in the entry.
+        m_news->announce(SpeltOut(WordLabel->text()));
     }
 }
 
@@ -184,9 +190,9 @@ void TForm2::DealWord()
 void TForm2::ShowWord(const QString &word)
 {
     WordLabel->setText(word);
-    // The entry is named after the string, so a screen reader speaks each new
-    // one while the player types.
-    WordEdit->setAccessibleName(word.isEmpty() ? WordLabelDescription : word);
+    // The entry is named after the string, letter by letter, so that a
+    // screen reader tells how to type it whenever it reads the entry.
+    WordEdit->setAccessibleName(word.isEmpty() ? WordLabelDescription : SpeltOut(word));
 }
 
 void TForm2::EndGame()

@@ -2,6 +2,7 @@
 
 #include "windows/GameWindow.h"
 
+class Announcer;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -47,6 +48,8 @@ private:
     void DealWord();
     void ShowWord(const QString &word);
     void EndGame();
+
+    Announcer *m_news;
 };
 
 extern TForm2 *Form2;

@@ -20,6 +20,8 @@ packages=(
     weston xwayland qt6-wayland
     # reading the screens in those tests as a screen reader does
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    # hearing the game through the screen reader Debian ships
+    orca
     # packaging, checking the package as Debian does, and what is installed as a desktop would
     dpkg-dev lintian desktop-file-utils appstream
 )

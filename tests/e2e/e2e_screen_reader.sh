@@ -59,11 +59,12 @@ open_tab Profile
 [ "$(screen_text name Profile role:text)" = "Player Name:" ] || fail "the name field is not labelled by \"Player Name:\""
 pass "the name field is labelled by its caption"
 
-# The entry is named after the string dealt, and a screen reader hears of
-# each new one while the player types.
+# The entry is named after the string dealt, letter by letter, and a screen
+# reader hears of each new name while the player types. (What Orca says is
+# seen in e2e_orca.)
 start_typing_game Easy
 word=$(text_once_shown "Typing Easy" "about:Word to type")
-[ "$(screen_text name "Typing Easy" role:text)" = "$word" ] ||
+[ "$(screen_text name "Typing Easy" role:text)" = "$(spelt "$word")" ] ||
     fail "the entry is called \"$(screen_text name "Typing Easy" role:text)\" while \"$word\" is dealt"
 [ "$(shown_text "Typing Easy" about:Coins)" = 2 ] && [ "$(shown_text "Typing Easy" about:Time)" -ge 0 ] ||
     fail "the coins and the clock cannot be read"
@@ -74,11 +75,11 @@ sleep 0.5
 type_keys "$word"
 expect_shown "Typing Easy" "after:Coins:" 4
 next=$(text_once_shown "Typing Easy" "about:Word to type")
-[ "$(screen_text name "Typing Easy" role:text)" = "$next" ] || fail "the entry was not named after \"$next\""
+[ "$(screen_text name "Typing Easy" role:text)" = "$(spelt "$next")" ] || fail "the entry was not named after \"$next\""
 # The same string twice in a row is no new name to hear.
 if [ "$next" != "$word" ]; then
-    eventually grep -qx "$next" "$WORK/renames" || fail "a screen reader did not hear of \"$next\""
+    eventually grep -qxF "$(spelt "$next")" "$WORK/renames" || fail "a screen reader did not hear of \"$next\""
 fi
-pass "the entry is named after each string dealt, and screen readers hear of it"
+pass "the entry is named after each string dealt, spelt, and screen readers hear of it"
 
 quit_game

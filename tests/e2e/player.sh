@@ -165,6 +165,19 @@ type_into_entry() {
     type_into "Typing Easy" role:text "$1"
 }
 
+# The letters as the game spells them for a screen reader's listener:
+# "LUFu" is "capital L, capital U, capital F, u".
+spelt() {
+    local letters=$1 index letter spoken=()
+    for ((index = 0; index < ${#letters}; index++)); do
+        letter=${letters:index:1}
+        [[ $letter == [A-Z] ]] && letter="capital $letter"
+        spoken+=("$letter")
+    done
+    local IFS=$'\t'
+    sed 's/\t/, /g' <<<"${spoken[*]}"
+}
+
 # The player types at once: the entry has the keyboard from the start.
 type_keys() {
     eventually screen_text focused "Typing Easy" role:text || fail "the entry does not have the keyboard"

@@ -2,12 +2,15 @@
 #include "RecordingSoundModule.h"
 
 #include "windows/Handler.h"
+#include "widgets/Announcer.h"
 #include "widgets/ToggleSwitch.h"
 #include "widgets/TypingLineEdit.h"
 #include "screens/Unit_Home.h"
 #include "screens/Unit_Typing.h"
 #include "sound/SoundPlayer.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
@@ -48,6 +51,7 @@ private slots:
     void headerClicksLeaveTheKeysToTheEntry_data();
     void headerClicksLeaveTheKeysToTheEntry();
     void entryIsNamedAfterEachDealtString();
+    void eachNextStringIsAnnouncedSpelt();
 
 private:
     void startGame(const QString &difficulty, bool capitals = false);
@@ -531,19 +535,40 @@ void TestTypingGame::headerClicksLeaveTheKeysToTheEntry()
     QCOMPARE(Form2->WordEdit->text(), QString());
 }
 
-// The entry is named after the string to type, so a screen reader speaks
-// every new string while the player types; between games it says what it is
-// for. (That screen readers hear of each new name is seen end to end.)
+// The entry is named after the string to type, spelt letter by letter, so a
+// screen reader tells how to type it whenever it reads the entry (the first
+// string of a game is heard so, as the entry gets the keyboard back from the
+// start box); between games it says what it is for.
 void TestTypingGame::entryIsNamedAfterEachDealtString()
 {
     QCOMPARE(Form2->WordEdit->accessibleName(), QStringLiteral("Word to type"));
-    startGame(QStringLiteral("Medium"));
+    startGame(QStringLiteral("Medium"), true);
     for (int word = 0; word < 3; ++word) {
-        QCOMPARE(Form2->WordEdit->accessibleName(), Form2->WordLabel->text());
+        QCOMPARE(Form2->WordEdit->accessibleName(), SpeltOut(Form2->WordLabel->text()));
         typeTheString();
     }
     tick(90);
     QCOMPARE(Form2->WordEdit->accessibleName(), QStringLiteral("Word to type"));
+}
+
+// What the typing screen last told a screen reader: the notification in its
+// status line (see tst_announcer).
+QString lastAnnounced()
+{
+    QAccessibleInterface *line = QAccessible::queryAccessibleInterface(Form2->findChild<Announcer *>());
+    return line->childCount() == 1 ? line->child(0)->text(QAccessible::Name) : QString();
+}
+
+// Each string dealt while the player types is announced, spelt; the first
+// one of a game is not, as the entry tells it.
+void TestTypingGame::eachNextStringIsAnnouncedSpelt()
+{
+    startGame(QStringLiteral("Easy"), true);
+    QCOMPARE(lastAnnounced(), QString());
+    for (int word = 0; word < 3; ++word) {
+        typeTheString();
+        QCOMPARE(lastAnnounced(), SpeltOut(Form2->WordLabel->text()));
+    }
 }
 
 QTEST_MAIN(TestTypingGame)

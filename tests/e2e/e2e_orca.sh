@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# What a player hears from Orca, the screen reader Debian ships, with its
+# speech off and each utterance written to its debug file ("SPEECH OUTPUT"):
+# every string dealt is spelt once, each capital called so; a purchase tells
+# the new totals; a refused purchase its message.
+source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/player.sh"
+
+# Orca, with preferences of its own in the test's folder, once it listens.
+# Orca writes its debug file in blocks of some kilobytes, so the last thing
+# it said could wait there unseen; here it writes each line as it comes.
+start_orca() {
+    ORCA_LOG="$WORK/orca.log"
+    mkdir -p "$WORK/orca-settings"
+    HOME="$WORK" /usr/bin/python3 -c '
+import builtins, runpy, sys
+log = sys.argv[-1].split("=", 1)[1]
+open_in_blocks = builtins.open
+def open_by_lines(file, mode="r", *args, **kwargs):
+    if file == log:
+        kwargs["buffering"] = 1
+    return open_in_blocks(file, mode, *args, **kwargs)
+builtins.open = open_by_lines
+sys.argv[0] = "/usr/bin/orca"
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+' --replace --disable speech --user-prefs "$WORK/orca-settings" --debug-file="$ORCA_LOG" \
+        >"$WORK/orca.out" 2>&1 &
+    PIDS+=($!)
+    eventually grep -q "ORCA: Starting ATSPI registry" "$ORCA_LOG" || fail "Orca did not start: $(cat "$WORK/orca.out")"
+}
+
+# Everything Orca said, one utterance a line.
+utterances() {
+    sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' *{.*$/\1/p" "$ORCA_LOG"
+}
+
+# How many times Orca said exactly that.
+times_said() {
+    utterances | grep -cxF -- "$1" || true
+}
+
+# Waits until Orca has said that, as a player waits to hear it, and checks
+# it was said that many times in all (once unless told). Orca can fall some
+# seconds behind on a busy machine.
+expect_said() {
+    local utterance=$1 why=$2 times=${3:-1} deadline=$((SECONDS + 30))
+    until [ "$(times_said "$utterance")" -ge "$times" ]; do
+        [ "$SECONDS" -lt "$deadline" ] ||
+            fail "Orca did not say \"$utterance\" ($why); it said:$(printf '\n  %s' "$(utterances | tail -n 12)")"
+        sleep 0.05
+    done
+    [ "$(times_said "$utterance")" -eq "$times" ] ||
+        fail "Orca said \"$utterance\" $(times_said "$utterance") times, expected $times ($why)"
+}
+
+# Presses a button as a player who does not see the screen does: Tab until
+# it has the keyboard, then Space. (Orca, behind with its events, takes a
+# click's release for the box the click opened, and so never reads it.)
+press_from_keyboard() {
+    local screen=$1 button=$2 tabs
+    for ((tabs = 0; tabs < 12; tabs++)); do
+        screen_text focused "$screen" "$button" 2>/dev/null && break
+        xdotool key --clearmodifiers Tab
+        sleep 0.1
+    done
+    screen_text focused "$screen" "$button" || fail "Tab never brought the keyboard to \"$button\""
+    xdotool key --clearmodifiers space
+}
+
+start_x
+start_accessibility
+start_orca
+with_sounds
+# 150 coins, capital letters on.
+printf '%s\r\n' "" 150 0 "//Types of aliens amount:" "0 owned" "0 owned" "0 owned" "0 owned" TRUE \
+    "//Coins per tap, Tapping Power Level:" 1 1 "//Facebook Like, Twitter Follow:" FALSE FALSE \
+    >"$FOLDER/Savefile.txt"
+start_game
+wait_for_screen_count 1
+HOME_WINDOW=$(screen_window)
+expect_said "Zephyrand – Home." "the home screen's window"
+
+# The first string is heard as the entry gets the keyboard back from the
+# start box; each next one as it is dealt. Until a string with a capital has
+# come, strings keep coming.
+start_typing_game Easy
+word=$(text_once_shown "Typing Easy" "about:Word to type")
+coins=$(shown_text "Typing Easy" "after:Coins:")
+expect_said "$(spelt "$word") text." "the entry, with the first string"
+capitals=0
+declare -A times_dealt
+for ((dealt = 1; dealt <= 3 || (capitals == 0 && dealt <= 10); dealt++)); do
+    type_keys "$word"
+    coins=$((coins + 2))
+    expect_shown "Typing Easy" "after:Coins:" "$coins"
+    word=$(text_once_shown "Typing Easy" "about:Word to type")
+    [[ $word == *[A-Z]* ]] && capitals=$((capitals + 1))
+    times_dealt[$word]=$((${times_dealt[$word]:-0} + 1))
+    expect_said "$(spelt "$word")." "string $((dealt + 1)) dealt" "${times_dealt[$word]}"
+done
+[ "$capitals" -gt 0 ] || fail "no string with a capital came"
+pass "each string dealt is spelt once, capitals called so"
+leave "Typing Easy"
+
+open_alien_shop
+buy_alien "Standard Alien"
+expect_said "Total Coins: 50, Total Aliens: 1." "the totals after buying a Standard Alien"
+
+# The shop opened anew tells no old news; Orca reads what comes after in order.
+leave "Get More Aliens"
+open_alien_shop
+press_from_keyboard "Get More Aliens" "button:Buy Mutant Giant Alien"
+box=$(wait_for_box Zephyrand)
+expect_said "You do not have enough coins to buy this alien." "the box refusing a Mutant Giant Alien"
+press_ok "$box"
+[ "$(times_said "Total Coins: 50, Total Aliens: 1.")" -eq 1 ] || fail "the shop opened anew told the old totals again"
+pass "a refused purchase tells its message; a shop opened anew tells no old news"
+leave "Get More Aliens"
+
+open_coin_shop
+upgrade_tapping_power
+expect_said "Total Coins: 48, Total Aliens: 1." "the totals after upgrading the tapping power"
+pass "a purchase tells the new totals, in either shop"
+leave "Get More Coins"
+quit_game

@@ -1,0 +1,61 @@
+#include "widgets/Announcer.h"
+
+#include <QAccessibleWidget>
+#include <QStringList>
+
+namespace {
+
+bool isAnnouncer(const QObject *object)
+{
+    return object && object->metaObject() == &Announcer::staticMetaObject;
+}
+
+// The announcer is a status line and its one child the notification in it.
+QAccessibleInterface *accessibleAnnouncer(const QString &, QObject *object)
+{
+    if (!object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (isAnnouncer(widget))
+        return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    if (isAnnouncer(widget->parent()))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    return nullptr;
+}
+
+} // namespace
+
+Announcer::Announcer(QWidget *parent)
+    : QWidget(parent)
+{
+    static const bool accessible = (QAccessible::installFactory(accessibleAnnouncer), true);
+    Q_UNUSED(accessible);
+    // Nothing to see or to click: no size, behind every other child.
+    setGeometry(0, 0, 0, 0);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    lower();
+}
+
+void Announcer::announce(const QString &news)
+{
+    // Each piece of news is a notification of its own, named before it
+    // appears: a screen reader that has fallen behind reads each with its
+    // own words, and one still unread when the next comes is gone, so only
+    // the latest is heard.
+    delete m_notification;
+    m_notification = new QWidget(this);
+    m_notification->setAccessibleName(news);
+    // It appears once; hidden again at once, it does not appear anew, old
+    // news, when the screen is shown again.
+    m_notification->show();
+    m_notification->hide();
+}
+
+QString SpeltOut(const QString &letters)
+{
+    QStringList spoken;
+    for (const QChar letter : letters)
+        spoken << (letter.isUpper() ? QStringLiteral("capital ") + letter : QString(letter));
+    return spoken.join(QStringLiteral(", "));
+}
