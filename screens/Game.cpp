@@ -3,6 +3,7 @@
 #include "windows/Dialogs.h"
 #include "windows/Handler.h"
 #include "windows/ModalDialogs.h"
+#include "progress/GameHistory.h"
 #include "progress/Progress.h"
 #include "progress/Unit_Savegame.h"
 
@@ -40,6 +41,9 @@ void StartGame()
 {
     RemoveLeftoverSaves();
     GameProgress = new Progress;
+    // Nothing is read from the history's file before a game or the
+    // Statistics tab needs it.
+    TypingHistory = new GameHistory(HistoryFileName);
     Form1 = new TForm1;
     Form1->FormCreate(); // the default save file, where there is none
     Form1->makeMainWindow();
@@ -85,4 +89,5 @@ void DestroyScreens()
     destroy(Form2);
     destroy(Form1);
     destroy(GameProgress);
+    destroy(TypingHistory);
 }

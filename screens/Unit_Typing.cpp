@@ -9,6 +9,7 @@
 #include "progress/Progress.h"
 #include "progress/Unit_Savegame.h"
 #include "screens/CountsBar.h"
+#include "screens/GameFigures.h"
 #include "screens/HeaderBar.h"
 #include "screens/Look.h"
 #include "screens/Game.h"
@@ -65,6 +66,7 @@ TForm2::TForm2(QWidget *parent)
     , WordEdit(new TypingLineEdit)
     , Timer1(new QTimer(this))
     , MediaPlayer1(new SoundPlayer(this))
+    , Figures(new GameFigures(WordEdit))
 {
     setAccessibleName(ScreenName);
     Label1->setAlignment(Qt::AlignCenter);
@@ -101,6 +103,7 @@ TForm2::TForm2(QWidget *parent)
     entryRow->setContentsMargins(5, 5, 5, 5);
     entryRow->addWidget(WordEdit);
     layout->addLayout(entryRow);
+    layout->addWidget(Figures);
     layout->addStretch(1);
 
     // The entry has the keyboard when the first game starts, and first in the
@@ -131,6 +134,7 @@ void TForm2::FormShow()
     ShowValue(Time, 0);
     ShowValue(Coins, GameProgress->isOn(Progress::CapitalLetters) ? CapitalLettersBonus : 0);
     WordEdit->clear();
+    Figures->StartGame();
     DealWord();
     // start() always begins a full interval, also right after the last game was left.
     Timer1->start();
@@ -138,17 +142,21 @@ void TForm2::FormShow()
 
 void TForm2::WordEditTyping()
 {
+    Figures->EntryTyped(WordLabel->text());
     PlaySound(TypeSound);
     if (WordEdit->text() == WordLabel->text()) {
         PlaySound(CorrectSound);
         WordEdit->clear();
+        Figures->StringCompleted();
         DealWord();
     }
 }
 
 void TForm2::Timer1Timer()
 {
-    if (AddToValue(Time, 1) == GameSeconds)
+    const int seconds = AddToValue(Time, 1);
+    Figures->ClockTicked(seconds);
+    if (seconds == GameSeconds)
         EndGame();
 }
 
@@ -200,6 +208,7 @@ void TForm2::EndGame()
         SaveProgress();
     } catch (const GameError &) {
     }
+    Figures->GameEnded(Form1->Difficulty, GameProgress->isOn(Progress::CapitalLetters));
     ShowMessage(EarnedMessage.arg(Coins->text()));
     ShowValue(Time, 0);
     ShowValue(Coins, 0);

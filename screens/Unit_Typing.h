@@ -2,6 +2,7 @@
 
 #include "windows/GameWindow.h"
 
+class GameFigures;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -29,6 +30,8 @@ public:
     TypingLineEdit *WordEdit;
     QTimer *Timer1;
     SoundPlayer *MediaPlayer1;
+    // Speed and accuracy under the entry; empty space in the layout otherwise.
+    GameFigures *Figures;
 
     void WordEditTyping();
     void Timer1Timer();
