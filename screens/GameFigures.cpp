@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -57,8 +58,18 @@ GameFigures::GameFigures(TypingLineEdit *entry, QWidget *parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 0);
-    for (QLabel *label : {Speed, Accuracy, Result, Comparison, Missed})
+    // Each line tells what it is, also where its text alone would not.
+    const std::pair<QLabel *, QString> lines[] = {
+        {Speed, QStringLiteral("Speed")},
+        {Accuracy, QStringLiteral("Accuracy")},
+        {Result, QStringLiteral("This game")},
+        {Comparison, QStringLiteral("Against your best")},
+        {Missed, QStringLiteral("Letters missed")},
+    };
+    for (const auto &[label, what] : lines) {
+        label->setAccessibleDescription(what);
         layout->addWidget(label);
+    }
     StartGame();
 }
 

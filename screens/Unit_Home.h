@@ -6,6 +6,7 @@
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class StatisticsPage;
 class ToggleSwitch;
 class TypingLineEdit;
 
@@ -31,6 +32,8 @@ public:
     QPushButton *Button4;
     QPushButton *Button5;
     ToggleSwitch *Switch1;
+    // Made when its tab is first shown; nullptr until then.
+    StatisticsPage *Statistics = nullptr;
 
     void FormCreate();
     void DifficultyButtonOnClickExecute(::Difficulty difficulty);
@@ -49,6 +52,7 @@ private:
     QWidget *createHomeTab();
     QWidget *createProfileTab();
     QWidget *createAboutTab();
+    QWidget *createStatisticsTab();
     void connectHandlers();
     void showProgress();
 };
