@@ -32,9 +32,9 @@ double ProgressChart::speedScale() const
     double fastest = 0;
     for (const Game &game : m_games)
         fastest = std::max(fastest, game.speed);
-    // Steps of 50 characters a minute: the lines keep their place as the
+    // Steps of 40 characters a minute (10 a grid line): the lines keep their place as the
     // player gets a little faster.
-    return std::max(50.0, std::ceil((fastest + 1) / 50.0) * 50.0);
+    return std::max(40.0, std::ceil((fastest + 1) / 40.0) * 40.0);
 }
 
 QSize ProgressChart::sizeHint() const
