@@ -272,10 +272,17 @@ void GameHistory::Record(const GameRecord &record)
 {
     load();
     m_games.push_back(record);
-    emit recorded();
-    append(GameHistoryFormat::LineOf(record));
+    // Whatever shows the history follows once the game is on the disk, or
+    // once it is known that it cannot be.
+    try {
+        append(GameHistoryFormat::LineOf(record));
+    } catch (const GameError &) {
+        emit recorded();
+        throw;
+    }
     if (int(m_games.size()) > MostGames)
         compact();
+    emit recorded();
 }
 
 void GameHistory::load()
