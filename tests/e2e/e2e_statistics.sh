@@ -12,8 +12,8 @@ HISTORY="$FOLDER/TypingHistory.txt"
 history_lines() {
     /usr/bin/python3 - "$@" <<'PY'
 import sys, zlib
-for spec in sys.argv[1:]:
-    seconds, letters, right, strings = spec.split()
+for game in sys.argv[1:]:
+    seconds, letters, right, strings = game.split()
     line = f"game 1765800000 Easy 0 {seconds} {letters} {right} {strings} -"
     sys.stdout.write(f"{line} *{zlib.crc32(line.encode()):08x}\r\n")
 PY
