@@ -57,7 +57,7 @@ GameFigures::GameFigures(TypingLineEdit *entry, QWidget *parent)
     , m_rightColour(entry->palette().color(QPalette::Text))
 {
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(10, 10, 10, 0);
+    layout->setContentsMargins(10, 10, 10, 10);
     // Each line tells what it is, also where its text alone would not.
     const std::pair<QLabel *, QString> lines[] = {
         {Speed, QStringLiteral("Speed")},
@@ -69,6 +69,10 @@ GameFigures::GameFigures(TypingLineEdit *entry, QWidget *parent)
     for (const auto &[label, what] : lines) {
         label->setAccessibleDescription(what);
         layout->addWidget(label);
+        // The result stands at the foot of the screen, clear of the end box
+        // in the middle, so the player reads both at once.
+        if (label == Accuracy)
+            layout->addStretch(1);
     }
     StartGame();
 }

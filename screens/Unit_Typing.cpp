@@ -103,8 +103,7 @@ TForm2::TForm2(QWidget *parent)
     entryRow->setContentsMargins(5, 5, 5, 5);
     entryRow->addWidget(WordEdit);
     layout->addLayout(entryRow);
-    layout->addWidget(Figures);
-    layout->addStretch(1);
+    layout->addWidget(Figures, 1);
 
     // The entry has the keyboard when the first game starts, and first in the
     // order of Tab; the header's buttons never take it by a click, so it
