@@ -50,7 +50,7 @@ std::optional<QStringList> checkedFields(const QString &line, const QString &kin
     bool ok = false;
     const QString sum = line.mid(mark + 2);
     const quint32 expected = sum.toUInt(&ok, 16);
-    if (!ok || sum.size() != 8 || crc32(content.toLatin1()) != expected || content.toLatin1() != content.toUtf8()) {
+    if (!ok || sum.size() != 8 || crc32(content.toLatin1()) != expected) {
         *why = QStringLiteral("checksum does not match (damaged or cut short)");
         return std::nullopt;
     }
@@ -290,19 +290,28 @@ void GameHistory::load()
     if (m_loaded)
         return;
     m_loaded = true;
-    if (!QFile::exists(m_fileName))
+    QFile file(m_fileName);
+    if (!file.exists())
         return;
-    QStringList lines;
-    try {
-        lines = CodePageTextFile::ReadLines(m_fileName);
-    } catch (const GameError &error) {
-        qWarning().noquote() << m_fileName << "cannot be read, the history starts empty:" << error.message();
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << m_fileName << "cannot be read, the history starts empty:" << file.errorString();
         return;
     }
+    // Read as bytes, line by line: no byte a crash or a damage left (a NUL,
+    // a Ctrl-Z) hides the lines after it. A file grown past any size the
+    // game writes is read from its end, where the newest games are.
+    const qint64 skipped = std::max<qint64>(0, file.size() - MostBytes);
+    file.seek(skipped);
+    QList<QByteArray> lines = file.readAll().split('\n');
+    if (skipped > 0 && !lines.isEmpty())
+        lines.removeFirst();
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString &line = lines[i];
-        if (line.isEmpty())
+        QByteArray bytes = lines[i];
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+        if (bytes.isEmpty())
             continue;
+        const QString line = QString::fromLatin1(bytes);
         QString why;
         if (line.startsWith(SummaryWord)) {
             if (const std::optional<GameSummary> summary = GameHistoryFormat::ReadSummary(line, &why)) {

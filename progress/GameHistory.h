@@ -73,6 +73,8 @@ public:
     // per difficulty.
     static constexpr int MostGames = 1000;
     static constexpr int KeptGames = 500;
+    // The game writes far less (about 70 KB); a larger file is read from its end.
+    static constexpr qint64 MostBytes = 4 * 1024 * 1024;
 
     explicit GameHistory(const QString &fileName, QObject *parent = nullptr);
 

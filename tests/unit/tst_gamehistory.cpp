@@ -146,6 +146,7 @@ void TestGameHistory::damagedLinesAreSkippedWithAMessage_data()
     QTest::newRow("a changed figure") << flipped << "checksum does not match";
     QTest::newRow("words of another kind") << QByteArray("hello there\r\n") << "no checksum";
     QTest::newRow("binary bytes") << QByteArray("\x01\xff\xfe *zz\x80\r\n", 10) << "checksum does not match";
+    QTest::newRow("an end of text and NULs") << QByteArray("\x1a\x00\x00\x1a\r\n", 6) << "no checksum";
     GameRecord impossible = game(130, 120);
     QTest::newRow("more right than typed") << lineBytes(impossible) << "out of its range";
     GameRecord noTime = game(0, 0);
