@@ -290,6 +290,8 @@ void GameHistory::load()
     if (m_loaded)
         return;
     m_loaded = true;
+    // A rewrite cut short by a crash leaves its temporary file beside the history.
+    CodePageTextFile::RemoveLeftovers(m_fileName);
     QFile file(m_fileName);
     if (!file.exists())
         return;
