@@ -117,8 +117,7 @@ StatisticsPage::StatisticsPage(QWidget *parent)
     Chart->setMinimumHeight(160);
     layout->addWidget(Chart, 1);
 
-    if (TypingHistory)
-        connect(TypingHistory, &GameHistory::recorded, this, &StatisticsPage::ShowHistory);
+    connect(TypingHistory, &GameHistory::recorded, this, &StatisticsPage::ShowHistory);
     ShowHistory();
 }
 
@@ -128,7 +127,7 @@ void StatisticsPage::ShowHistory()
     for (int row = 0; row < 3; ++row) {
         const DifficultyRule &rule = DifficultyRules()[row];
         const QString name = rule.name.toString();
-        const Bests bests = TypingHistory ? TypingHistory->BestsOf(rule.difficulty) : Bests();
+        const Bests bests = TypingHistory->BestsOf(rule.difficulty);
         games += bests.games;
         showFigure(DifficultyGames[row], QString::number(bests.games), QStringLiteral("Games on %1").arg(name));
         showFigure(BestSpeed[row],
@@ -140,16 +139,14 @@ void StatisticsPage::ShowHistory()
     }
 
     std::vector<ProgressChart::Game> chart;
-    if (TypingHistory) {
-        const std::vector<GameRecord> &records = TypingHistory->games();
-        const auto first = records.end() - std::min<std::ptrdiff_t>(records.size(), ChartGames);
-        for (auto record = first; record != records.end(); ++record)
-            chart.push_back({record->figures.charactersPerMinute(), record->figures.accuracy()});
-        if (!records.empty()) {
-            const GameRecord &last = records.back();
-            LastGame->setText(LastGameText.arg(RuleOf(last.difficulty)->name.toString(), SpeedText(last.figures),
-                                               AccuracyText(last.figures)));
-        }
+    const std::vector<GameRecord> &records = TypingHistory->games();
+    const auto first = records.end() - std::min<std::ptrdiff_t>(records.size(), ChartGames);
+    for (auto record = first; record != records.end(); ++record)
+        chart.push_back({record->figures.charactersPerMinute(), record->figures.accuracy()});
+    if (!records.empty()) {
+        const GameRecord &last = records.back();
+        LastGame->setText(LastGameText.arg(RuleOf(last.difficulty)->name.toString(), SpeedText(last.figures),
+                                           AccuracyText(last.figures)));
     }
     if (games == 0) {
         Games->setText(NoGames);

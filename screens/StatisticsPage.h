@@ -9,7 +9,8 @@ class ProgressChart;
 
 // The player's typing over the games played: the best speed and accuracy
 // and the number of games per difficulty, and a chart of the last games.
-// It reads the history when it is made and follows each game recorded.
+// It reads the game's history (TypingHistory) when it is made, and follows
+// each game recorded.
 class StatisticsPage : public QWidget
 {
     Q_OBJECT
