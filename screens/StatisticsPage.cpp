@@ -17,6 +17,7 @@ const QString NoGames = QStringLiteral("No games played yet. Finish a 90-second 
                                        "accuracy show here.");
 const QString GamesText = QStringLiteral("Games played: %1");
 const QString LastGameText = QStringLiteral("Last game (%1): %2, %3 right.");
+const QString MissedMostText = QStringLiteral("Missed most in your last %1 games: %2.");
 const QString ChartCaptionText = QStringLiteral("Your last %1 games, the newest on the right:");
 const QString Nothing = QStringLiteral("–");
 
@@ -83,6 +84,7 @@ StatisticsPage::StatisticsPage(QWidget *parent)
     : QWidget(parent)
     , Games(pageLabel(QString(), 18, Look::Bold))
     , LastGame(pageLabel(QString(), 16))
+    , MissedMost(pageLabel(QString(), 16))
     , ChartCaption(pageLabel(QString(), 16))
     , Chart(new ProgressChart)
 {
@@ -108,11 +110,12 @@ StatisticsPage::StatisticsPage(QWidget *parent)
     layout->addLayout(table);
     layout->addSpacing(6);
     layout->addWidget(Games);
-    for (QLabel *label : {LastGame, ChartCaption}) {
+    for (QLabel *label : {LastGame, MissedMost, ChartCaption}) {
         label->setWordWrap(true);
         layout->addWidget(label);
     }
     LastGame->setAccessibleDescription(QStringLiteral("Last game"));
+    MissedMost->setAccessibleDescription(QStringLiteral("Letters missed most"));
     Chart->setAccessibleName(QStringLiteral("Chart of speed and accuracy"));
     Chart->setMinimumHeight(160);
     layout->addWidget(Chart, 1);
@@ -141,8 +144,14 @@ void StatisticsPage::ShowHistory()
     std::vector<ProgressChart::Game> chart;
     const std::vector<GameRecord> &records = TypingHistory->games();
     const auto first = records.end() - std::min<std::ptrdiff_t>(records.size(), ChartGames);
-    for (auto record = first; record != records.end(); ++record)
+    TypingFigures missed;
+    for (auto record = first; record != records.end(); ++record) {
         chart.push_back({record->figures.charactersPerMinute(), record->figures.accuracy()});
+        for (int letter = 0; letter < TypingFigures::LetterCount; ++letter)
+            missed.misses[letter] += record->figures.misses[letter];
+    }
+    const QString missedLetters = missed.mostMissed();
+    MissedMost->setText(missedLetters.isEmpty() ? QString() : MissedMostText.arg(chart.size()).arg(missedLetters));
     if (!records.empty()) {
         const GameRecord &last = records.back();
         LastGame->setText(LastGameText.arg(RuleOf(last.difficulty)->name.toString(), SpeedText(last.figures),

@@ -23,6 +23,8 @@ public:
 
     QLabel *Games;
     QLabel *LastGame;
+    // The letters missed most over the games of the chart.
+    QLabel *MissedMost;
     QLabel *ChartCaption;
     ProgressChart *Chart;
     // Games, best speed and best accuracy of each difficulty, Easy first.

@@ -51,13 +51,16 @@ private:
 
 namespace {
 
-QByteArray historyLine(int seconds, int letterKeys, int rightKeys, Difficulty difficulty = Difficulty::Easy)
+QByteArray historyLine(int seconds, int letterKeys, int rightKeys, Difficulty difficulty = Difficulty::Easy,
+                       const QString &missed = {})
 {
     GameRecord record;
     record.difficulty = difficulty;
     record.figures.seconds = seconds;
     record.figures.letterKeys = letterKeys;
     record.figures.rightKeys = rightKeys;
+    for (const QChar letter : missed)
+        ++record.figures.misses[TypingFigures::LetterIndex(letter)];
     return (GameHistoryFormat::LineOf(record) + QStringLiteral("\r\n")).toLatin1();
 }
 
@@ -234,6 +237,7 @@ void TestStatistics::emptyHistorySaysSo()
     StatisticsPage *page = Form1->Statistics;
     QVERIFY(page->Games->text().startsWith(QStringLiteral("No games played yet.")));
     QCOMPARE(page->Chart->isVisible(), false);
+    QCOMPARE(page->MissedMost->text(), QString());
     for (int row = 0; row < 3; ++row) {
         QCOMPARE(page->DifficultyGames[row]->text(), QStringLiteral("0"));
         QCOMPARE(page->BestSpeed[row]->text(), QStringLiteral("–"));
@@ -248,7 +252,7 @@ void TestStatistics::statisticsShowBestsAndTheLastGames()
     QByteArray history;
     history += historyLine(90, 300, 240, Difficulty::Hard); // the fastest, 160 a minute, but not in the chart
     for (int i = 0; i < 60; ++i)
-        history += historyLine(90, 100, 60 + i % 10);
+        history += historyLine(90, 100, 60 + i % 10, Difficulty::Easy, i < 10 ? QStringLiteral("zzzzz") : QStringLiteral("eeT"));
     history += historyLine(90, 50, 50, Difficulty::Medium);
     start(history);
     openStatistics();
@@ -264,6 +268,8 @@ void TestStatistics::statisticsShowBestsAndTheLastGames()
     QCOMPARE(page->BestSpeed[2]->text(), QStringLiteral("160 a minute"));
     QCOMPARE(page->LastGame->text(), QStringLiteral("Last game (Medium): 33 characters a minute (7 words), 100% right."));
 
+    // The misses of games older than the chart's do not count.
+    QCOMPARE(page->MissedMost->text(), QStringLiteral("Missed most in your last 50 games: e, T."));
     QCOMPARE(page->Chart->isVisible(), true);
     QCOMPARE(page->Chart->games().size(), std::size_t(StatisticsPage::ChartGames));
     QCOMPARE(page->Chart->games().back().speed, 50 * 60.0 / 90);

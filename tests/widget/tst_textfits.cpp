@@ -98,8 +98,10 @@ void writeWidestHistory(const GameFolder &folder)
     GameRecord last;
     last.difficulty = Difficulty::Medium;
     last.figures.seconds = 90;
-    last.figures.letterKeys = 14999;
+    last.figures.letterKeys = 15001;
     last.figures.rightKeys = 14998;
+    for (const char16_t letter : {u'W', u'M', u'Q'})
+        last.figures.misses[TypingFigures::LetterIndex(letter)] = 1;
     file.write((GameHistoryFormat::LineOf(last) + QStringLiteral("\r\n")).toLatin1());
 }
 
