@@ -4,6 +4,7 @@
 #include "windows/Handler.h"
 #include "windows/ModalDialogs.h"
 #include "sound/SoundPlayer.h"
+#include "progress/GameHistory.h"
 #include "progress/GameSettings.h"
 #include "progress/Progress.h"
 #include "progress/Unit_Savegame.h"
@@ -47,6 +48,9 @@ void StartGame()
     // after the home screen is on the screen.
     SoundPlayer::askWhetherSoundsOn([] { return GameSettings::read().soundsOn; });
     GameProgress = new Progress;
+    // Nothing is read from the history's file before a game or the
+    // Statistics tab needs it.
+    TypingHistory = new GameHistory(HistoryFileName);
     Form1 = new TForm1;
     Form1->FormCreate(); // the default save file, where there is none
     Form1->makeMainWindow();
@@ -96,4 +100,5 @@ void DestroyScreens()
     destroy(Form2);
     destroy(Form1);
     destroy(GameProgress);
+    destroy(TypingHistory);
 }

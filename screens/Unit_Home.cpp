@@ -12,6 +12,7 @@
 #include "screens/Game.h"
 #include "screens/Look.h"
 #include "screens/ProgressDisplay.h"
+#include "screens/StatisticsPage.h"
 #include "screens/TextFit.h"
 
 #include <QCloseEvent>
@@ -125,6 +126,7 @@ TForm1::TForm1(QWidget *parent)
     TabControl1->addTab(createHomeTab(), QStringLiteral("Home"));
     TabControl1->addTab(createProfileTab(), QStringLiteral("Profile"));
     TabControl1->addTab(createAboutTab(), QStringLiteral("About"));
+    TabControl1->addTab(createStatisticsTab(), QStringLiteral("Statistics"));
     Look::SetFont(TabControl1->tabBar(), 22, Look::Bold);
 
     showProgress();
@@ -243,6 +245,20 @@ QWidget *TForm1::createAboutTab()
     // whole, without a scroll bar.
     memo->document()->setDocumentMargin(2);
     WhenFirstShown(memo, [memo] { FitNote(memo); });
+    return page;
+}
+
+QWidget *TForm1::createStatisticsTab()
+{
+    auto *page = new StarFieldPage;
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // The history is read when the player first looks at it, not at the start.
+    WhenFirstShown(page, [this, layout] {
+        Statistics = new StatisticsPage;
+        layout->addWidget(Statistics);
+        Statistics->show();
+    });
     return page;
 }
 

@@ -6,6 +6,7 @@
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class StatisticsPage;
 class ToggleSwitch;
 class TypingLineEdit;
 
@@ -33,6 +34,8 @@ public:
     ToggleSwitch *Switch1;
     // Whether the game plays its sounds; kept in the game's settings file.
     ToggleSwitch *SoundsSwitch;
+    // Made when its tab is first shown; nullptr until then.
+    StatisticsPage *Statistics = nullptr;
 
     void FormCreate();
     void DifficultyButtonOnClickExecute(::Difficulty difficulty);
@@ -52,6 +55,7 @@ private:
     QWidget *createHomeTab();
     QWidget *createProfileTab();
     QWidget *createAboutTab();
+    QWidget *createStatisticsTab();
     void connectHandlers();
     void showProgress();
 };

@@ -10,6 +10,7 @@
 #include "progress/Progress.h"
 #include "progress/Unit_Savegame.h"
 #include "screens/CountsBar.h"
+#include "screens/GameFigures.h"
 #include "screens/HeaderBar.h"
 #include "screens/Look.h"
 #include "screens/Game.h"
@@ -66,6 +67,7 @@ TForm2::TForm2(QWidget *parent)
     , WordEdit(new TypingLineEdit)
     , Timer1(new QTimer(this))
     , MediaPlayer1(new SoundPlayer(this))
+    , Figures(new GameFigures(WordEdit))
     , m_news(new Announcer(this))
 {
     setAccessibleName(ScreenName);
@@ -103,7 +105,7 @@ TForm2::TForm2(QWidget *parent)
     entryRow->setContentsMargins(5, 5, 5, 5);
     entryRow->addWidget(WordEdit);
     layout->addLayout(entryRow);
-    layout->addStretch(1);
+    layout->addWidget(Figures, 1);
 
     // The entry has the keyboard when the first game starts, and first in the
     // order of Tab; the header's buttons never take it by a click, so it
@@ -133,6 +135,7 @@ void TForm2::FormShow()
     ShowValue(Time, 0);
     ShowValue(Coins, GameProgress->isOn(Progress::CapitalLetters) ? CapitalLettersBonus : 0);
     WordEdit->clear();
+    Figures->StartGame();
     DealWord();
     // start() always begins a full interval, also right after the last game was left.
     Timer1->start();
@@ -140,10 +143,13 @@ void TForm2::FormShow()
 
 void TForm2::WordEditTyping()
 {
+    if (Figures->EntryTyped(WordLabel->text()))
+        m_news->announce(GameFigures::WrongWord);
     PlaySound(TypeSound);
     if (WordEdit->text() == WordLabel->text()) {
         PlaySound(CorrectSound);
         WordEdit->clear();
+        Figures->StringCompleted();
         DealWord();
         // A screen reader hears the first string of a game with the entry,
         // as the start box gives it the keyboard back; each next one as it
@@ -154,7 +160,9 @@ void TForm2::WordEditTyping()
 
 void TForm2::Timer1Timer()
 {
-    if (AddToValue(Time, 1) == GameSeconds)
+    const int seconds = AddToValue(Time, 1);
+    Figures->ClockTicked(seconds);
+    if (seconds == GameSeconds)
         EndGame();
 }
 
@@ -206,6 +214,7 @@ void TForm2::EndGame()
         SaveProgress();
     } catch (const GameError &) {
     }
+    Figures->GameEnded(Form1->Difficulty, GameProgress->isOn(Progress::CapitalLetters));
     ShowMessage(EarnedMessage.arg(Coins->text()));
     ShowValue(Time, 0);
     ShowValue(Coins, 0);

@@ -3,6 +3,7 @@
 #include "windows/GameWindow.h"
 
 class Announcer;
+class GameFigures;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -30,6 +31,8 @@ public:
     TypingLineEdit *WordEdit;
     QTimer *Timer1;
     SoundPlayer *MediaPlayer1;
+    // Speed and accuracy under the entry; empty space in the layout otherwise.
+    GameFigures *Figures;
 
     void WordEditTyping();
     void Timer1Timer();

@@ -50,6 +50,7 @@ void Announcer::announce(const QString &news)
     // news, when the screen is shown again.
     m_notification->show();
     m_notification->hide();
+    emit announced(news);
 }
 
 QString SpeltOut(const QString &letters)

@@ -18,6 +18,10 @@ public:
 
     void announce(const QString &news);
 
+signals:
+    // The news just given, as a screen reader is told it.
+    void announced(const QString &news);
+
 private:
     QWidget *m_notification = nullptr;
 };

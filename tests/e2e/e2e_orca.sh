@@ -100,6 +100,17 @@ for ((dealt = 1; dealt <= 3 || (capitals == 0 && dealt <= 10); dealt++)); do
 done
 [ "$capitals" -gt 0 ] || fail "no string with a capital came"
 pass "each string dealt is spelt once, capitals called so"
+
+# Each wrong letter is told once as it is typed (no digit is ever dealt);
+# mending them tells nothing.
+type_keys 1
+expect_said "wrong." "the first wrong letter"
+type_keys 2
+expect_said "wrong." "the second wrong letter" 2
+xdotool key BackSpace BackSpace
+expect_shown "Typing Easy" role:text ""
+[ "$(times_said "wrong.")" -eq 2 ] || fail "mending the wrong letters was told as wrong"
+pass "each wrong letter is told \"wrong\" once"
 leave "Typing Easy"
 
 open_alien_shop

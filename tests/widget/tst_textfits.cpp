@@ -1,6 +1,7 @@
 #include "GameSession.h"
 
 #include "widgets/LabelNumber.h"
+#include "progress/GameHistory.h"
 #include "progress/ProgressTexts.h"
 #include "screens/Look.h"
 #include "screens/TextFit.h"
@@ -11,6 +12,7 @@
 #include "screens/Unit_Typing.h"
 
 #include <QAbstractScrollArea>
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,7 +56,7 @@ private:
 
 namespace {
 
-enum class Screen { HomeTab, ProfileTab, AboutTab, Typing, CoinShop, Tapping, AlienShop };
+enum class Screen { HomeTab, ProfileTab, AboutTab, StatisticsTab, Typing, CoinShop, Tapping, AlienShop };
 
 QWidget *windowOf(Screen screen)
 {
@@ -62,6 +64,7 @@ QWidget *windowOf(Screen screen)
     case Screen::HomeTab:
     case Screen::ProfileTab:
     case Screen::AboutTab:
+    case Screen::StatisticsTab:
         Form1->TabControl1->setCurrentIndex(int(screen) - int(Screen::HomeTab));
         return Form1;
     case Screen::Typing:
@@ -74,6 +77,32 @@ QWidget *windowOf(Screen screen)
         return Form5;
     }
     return nullptr;
+}
+
+// A history with figures wider than any player reaches, for the Statistics
+// tab: thousands of games, four-digit speeds.
+void writeWidestHistory(const GameFolder &folder)
+{
+    QFile file(folder.filePath(HistoryFileName));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (const DifficultyRule &rule : DifficultyRules()) {
+        GameSummary summary;
+        summary.difficulty = rule.difficulty;
+        summary.games = 8888;
+        summary.fastest.seconds = 90;
+        summary.fastest.rightKeys = 14998;
+        summary.mostAccurate.letterKeys = 14999;
+        summary.mostAccurate.rightKeys = 14998;
+        file.write((GameHistoryFormat::LineOf(summary) + QStringLiteral("\r\n")).toLatin1());
+    }
+    GameRecord last;
+    last.difficulty = Difficulty::Medium;
+    last.figures.seconds = 90;
+    last.figures.letterKeys = 15001;
+    last.figures.rightKeys = 14998;
+    for (const char16_t letter : {u'W', u'M', u'Q'})
+        last.figures.misses[TypingFigures::LetterIndex(letter)] = 1;
+    file.write((GameHistoryFormat::LineOf(last) + QStringLiteral("\r\n")).toLatin1());
 }
 
 // Lays out whatever the last change asked for, as the event loop would.
@@ -286,6 +315,7 @@ void TestTextFits::initTestCase()
 void TestTextFits::init()
 {
     m_session = std::make_unique<GameSession>();
+    writeWidestHistory(m_session->folder);
     m_session->start();
     // Every screen open, as a player reaches them.
     Form1->DifficultyButtonOnClickExecute(Difficulty::Hard);
@@ -362,6 +392,7 @@ void TestTextFits::captionsFitTheirPlaces_data()
     QTest::newRow("coin shop") << Screen::CoinShop;
     QTest::newRow("tapping") << Screen::Tapping;
     QTest::newRow("alien shop") << Screen::AlienShop;
+    QTest::newRow("home: Statistics") << Screen::StatisticsTab;
 }
 
 void TestTextFits::captionsFitTheirPlaces()

@@ -1,0 +1,77 @@
+#include "progress/GameHistory.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+
+// The recording half of the history drill (bench/history_drill.sh): records
+// game after game through the game's own history until it is killed, and
+// checks what a kill left.
+//
+//   drill_history record FOLDER   says "recording", then records games
+//                                 numbered on from the last kept one, and
+//                                 prints each number once it is recorded
+//   drill_history check FOLDER    prints "games G kept K first F last L order O"
+//                                 (G every game counted, summaries included;
+//                                 order ok when the kept games are numbered
+//                                 one after another)
+//
+// A game's number is its end time, so the games a kill may have lost show as
+// a gap or a missing last number.
+
+namespace {
+
+GameRecord game(qint64 number)
+{
+    GameRecord record;
+    record.endedAt = number;
+    record.difficulty = DifficultyRules()[number % 3].difficulty;
+    record.figures.seconds = 90;
+    record.figures.letterKeys = 100 + number % 50;
+    record.figures.rightKeys = 90 + number % 10;
+    record.figures.strings = 20;
+    record.figures.misses[number % 52] = 3;
+    return record;
+}
+
+int countOf(GameHistory &history)
+{
+    int games = int(history.games().size());
+    for (const GameSummary &summary : history.summaries())
+        games += summary.games;
+    return games;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    if (argc != 3)
+        return 2;
+    const QString what = QString::fromLocal8Bit(argv[1]);
+    QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
+    GameHistory history(HistoryFileName);
+    const std::vector<GameRecord> &games = history.games();
+    if (what == u"record") {
+        qint64 next = games.empty() ? 1 : games.back().endedAt + 1;
+        std::printf("recording\n");
+        std::fflush(stdout);
+        for (;; ++next) {
+            history.Record(game(next));
+            std::printf("%lld\n", static_cast<long long>(next));
+            std::fflush(stdout);
+        }
+    }
+    if (what == u"check") {
+        bool inOrder = true;
+        for (std::size_t i = 1; i < games.size(); ++i)
+            inOrder = inOrder && games[i].endedAt == games[i - 1].endedAt + 1 && games[i] == game(games[i].endedAt);
+        std::printf("games %d kept %zu first %lld last %lld order %s\n", countOf(history), games.size(),
+                    games.empty() ? 0LL : static_cast<long long>(games.front().endedAt),
+                    games.empty() ? 0LL : static_cast<long long>(games.back().endedAt), inOrder ? "ok" : "broken");
+        return 0;
+    }
+    return 2;
+}

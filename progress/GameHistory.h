@@ -1,0 +1,108 @@
+#pragma once
+
+#include "progress/GameRules.h"
+#include "progress/TypingFigures.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// One finished game as the history keeps it.
+struct GameRecord
+{
+    qint64 endedAt = 0; // seconds since 1970, UTC
+    Difficulty difficulty = Difficulty::Easy;
+    bool capitals = false;
+    TypingFigures figures;
+
+    friend bool operator==(const GameRecord &, const GameRecord &) = default;
+};
+
+// Older games of one difficulty folded into one line when the file is kept
+// short: how many there were and their bests, so neither count nor best is
+// ever lost.
+struct GameSummary
+{
+    Difficulty difficulty = Difficulty::Easy;
+    int games = 0;
+    // The best speed as its game's right letters and seconds, the best
+    // accuracy as its game's right letters and letter keystrokes.
+    TypingFigures fastest{};
+    TypingFigures mostAccurate{};
+
+    friend bool operator==(const GameSummary &, const GameSummary &) = default;
+};
+
+// The bests of one difficulty over every game kept.
+struct Bests
+{
+    int games = 0;
+    std::optional<double> charactersPerMinute{};
+    std::optional<double> accuracy{};
+};
+
+// The record format: one line a game, each with its checksum, so a line cut
+// short by a crash, or damaged, is told apart and skipped on its own.
+//   game <ended at> <Easy|Medium|Hard> <capitals 0|1> <seconds> <letter keys> <right keys> <strings> <misses> *<crc32>
+//   summary <Easy|Medium|Hard> <games> <right> <seconds> <right> <letter keys> *<crc32>
+// <misses> is "-" or letters each followed by its count: "e3T1".
+namespace GameHistoryFormat {
+
+QString LineOf(const GameRecord &record);
+QString LineOf(const GameSummary &summary);
+// Reads one line; empty with `why` set for a line that is damaged.
+std::optional<GameRecord> ReadGame(const QString &line, QString *why);
+std::optional<GameSummary> ReadSummary(const QString &line, QString *why);
+
+} // namespace GameHistoryFormat
+
+// The typing history of the game folder, in a file of its own. Each game is
+// appended as one line and flushed to the disk before the call returns, so a
+// crash or a power cut loses at most the game being written and never one
+// before it. The file is read only when something first asks for it.
+class GameHistory : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Past this many game lines the file is rewritten as a whole with the
+    // newest KeptGames games and the older ones folded into one summary line
+    // per difficulty.
+    static constexpr int MostGames = 1000;
+    static constexpr int KeptGames = 500;
+    // The game writes far less (about 70 KB); a larger file is read from its end.
+    static constexpr qint64 MostBytes = 4 * 1024 * 1024;
+
+    explicit GameHistory(const QString &fileName, QObject *parent = nullptr);
+
+    // Games in the order played, the oldest first; reads the file the first time.
+    const std::vector<GameRecord> &games();
+    const std::vector<GameSummary> &summaries();
+    Bests BestsOf(Difficulty difficulty);
+
+    // Adds the game and writes it to the file. Throws GameError when the
+    // file cannot be written; the game is still counted for this run.
+    void Record(const GameRecord &record);
+
+signals:
+    void recorded();
+
+private:
+    void load();
+    void append(const QString &line);
+    void compact();
+
+    QString m_fileName;
+    bool m_loaded = false;
+    std::vector<GameRecord> m_games;
+    std::vector<GameSummary> m_summaries;
+};
+
+// The typing history while the game runs.
+extern GameHistory *TypingHistory;
+
+// The history lives in this file of the game folder.
+inline const QString HistoryFileName = QStringLiteral("TypingHistory.txt");

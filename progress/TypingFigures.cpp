@@ -1,0 +1,114 @@
+#include "progress/TypingFigures.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+qsizetype commonStart(QStringView a, QStringView b)
+{
+    const qsizetype most = std::min(a.size(), b.size());
+    qsizetype length = 0;
+    while (length < most && a[length] == b[length])
+        ++length;
+    return length;
+}
+
+} // namespace
+
+bool TypingFigures::EntryIsRight(QStringView entry, QStringView target)
+{
+    return entry.size() <= target.size() && commonStart(entry, target) == entry.size();
+}
+
+bool TypingFigures::CountEdit(QStringView before, QStringView after, QStringView target)
+{
+    // The letters added are what lies between the part both texts begin with
+    // and the part both end with: a key typed anywhere, or a selection
+    // typed or pasted over.
+    const qsizetype start = commonStart(before, after);
+    qsizetype end = 0;
+    const qsizetype most = std::min(before.size(), after.size()) - start;
+    while (end < most && before[before.size() - 1 - end] == after[after.size() - 1 - end])
+        ++end;
+    const qsizetype added = after.size() - start - end;
+    const qsizetype rightUpTo = commonStart(after, target);
+    for (qsizetype at = start; at < start + added; ++at) {
+        ++letterKeys;
+        if (at < rightUpTo) {
+            ++rightKeys;
+        } else if (at < target.size()) {
+            const int index = LetterIndex(target[at]);
+            if (index >= 0)
+                ++misses[index];
+        }
+    }
+    return !EntryIsRight(after, target);
+}
+
+double TypingFigures::charactersPerMinute() const
+{
+    return seconds > 0 ? rightKeys * 60.0 / seconds : 0.0;
+}
+
+double TypingFigures::wordsPerMinute() const
+{
+    return charactersPerMinute() / 5.0;
+}
+
+std::optional<double> TypingFigures::accuracy() const
+{
+    if (letterKeys == 0)
+        return std::nullopt;
+    return rightKeys * 100.0 / letterKeys;
+}
+
+QString TypingFigures::mostMissed(int count) const
+{
+    std::array<int, LetterCount> order;
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return misses[a] > misses[b]; });
+    QStringList letters;
+    for (int i = 0; i < count && misses[order[i]] > 0; ++i)
+        letters << QString(LetterAt(order[i]));
+    return letters.join(QStringLiteral(", "));
+}
+
+int TypingFigures::LetterIndex(QChar letter)
+{
+    const char16_t c = letter.unicode();
+    if (c >= u'a' && c <= u'z')
+        return c - u'a';
+    if (c >= u'A' && c <= u'Z')
+        return 26 + (c - u'A');
+    return -1;
+}
+
+QChar TypingFigures::LetterAt(int index)
+{
+    return index < 26 ? QChar(u'a' + index) : QChar(u'A' + (index - 26));
+}
+
+QString SpeedText(const TypingFigures &figures)
+{
+    return QStringLiteral("%1 characters a minute (%2 words)")
+        .arg(std::lround(figures.charactersPerMinute()))
+        .arg(std::lround(figures.wordsPerMinute()));
+}
+
+QString AccuracyText(const TypingFigures &figures)
+{
+    const std::optional<double> accuracy = figures.accuracy();
+    // Never 100% while one letter was wrong, never 0% while one was right.
+    if (!accuracy)
+        return QStringLiteral("–");
+    double shown = std::round(*accuracy);
+    if (figures.errors() > 0)
+        shown = std::min(shown, 99.0);
+    if (figures.rightKeys > 0)
+        shown = std::max(shown, 1.0);
+    return QStringLiteral("%1%").arg(shown);
+}

@@ -1,0 +1,168 @@
+#include "screens/GameFigures.h"
+
+#include "base/GameError.h"
+#include "progress/GameHistory.h"
+#include "widgets/TypingLineEdit.h"
+#include "screens/Look.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+const QString SpeedCaption = QStringLiteral("Speed: %1");
+const QString AccuracyCaption = QStringLiteral("Accuracy: %1");
+const QString ResultText = QStringLiteral("This game: %1, %2 right, %3 strings.");
+const QString MissedText = QStringLiteral("Missed most: %1.");
+const QString FirstGameText = QStringLiteral("Your first game on %1: the best to beat.");
+const QString NewBestText = QStringLiteral("A new best %1 on %2!");
+const QString BestText = QStringLiteral("Best on %1: %2 characters a minute, %3 right.");
+const QString NotKeptText = QStringLiteral("This game could not be added to your history.");
+
+QLabel *figureLabel(int size, int style)
+{
+    auto *label = new QLabel;
+    Look::SetFont(label, size, style);
+    Look::SetTextColour(label, Look::White);
+    label->setWordWrap(true);
+    return label;
+}
+
+QString percent(double value)
+{
+    return QStringLiteral("%1%").arg(std::lround(value));
+}
+
+// Beating a best means beating it as the player reads it, rounded.
+bool beats(double value, const std::optional<double> &best)
+{
+    return !best || std::lround(value) > std::lround(*best);
+}
+
+} // namespace
+
+GameFigures::GameFigures(TypingLineEdit *entry, QWidget *parent)
+    : QWidget(parent)
+    , Speed(figureLabel(18, Look::Bold))
+    , Accuracy(figureLabel(18, Look::Bold))
+    , Result(figureLabel(16, Look::Plain))
+    , Comparison(figureLabel(16, Look::Bold))
+    , Missed(figureLabel(16, Look::Plain))
+    , m_entry(entry)
+    , m_rightColour(entry->palette().color(QPalette::Text))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 10, 10, 10);
+    // Each line tells what it is, also where its text alone would not.
+    const std::pair<QLabel *, QString> lines[] = {
+        {Speed, QStringLiteral("Speed")},
+        {Accuracy, QStringLiteral("Accuracy")},
+        {Result, QStringLiteral("This game")},
+        {Comparison, QStringLiteral("Against your best")},
+        {Missed, QStringLiteral("Letters missed")},
+    };
+    for (const auto &[label, what] : lines) {
+        label->setAccessibleDescription(what);
+        layout->addWidget(label);
+        // The result stands at the foot of the screen, clear of the end box
+        // in the middle, so the player reads both at once.
+        if (label == Accuracy)
+            layout->addStretch(1);
+    }
+    StartGame();
+}
+
+void GameFigures::StartGame()
+{
+    m_figures = {};
+    m_before.clear();
+    showMistake(false);
+    showRunning();
+    for (QLabel *label : {Result, Comparison, Missed})
+        label->clear();
+}
+
+bool GameFigures::EntryTyped(const QString &string)
+{
+    const QString entry = m_entry->text();
+    const int errorsBefore = m_figures.errors();
+    showMistake(m_figures.CountEdit(m_before, entry, string));
+    m_before = entry;
+    return m_figures.errors() > errorsBefore;
+}
+
+void GameFigures::StringCompleted()
+{
+    ++m_figures.strings;
+    m_before.clear();
+    showMistake(false);
+}
+
+void GameFigures::ClockTicked(int seconds)
+{
+    m_figures.seconds = seconds;
+    showRunning();
+}
+
+void GameFigures::GameEnded(Difficulty difficulty, bool capitals)
+{
+    showRunning();
+    const QString accuracy = AccuracyText(m_figures);
+    Result->setText(ResultText.arg(SpeedText(m_figures), accuracy).arg(m_figures.strings));
+    const QString missed = m_figures.mostMissed();
+    Missed->setText(missed.isEmpty() ? QString() : MissedText.arg(missed));
+    if (!TypingHistory)
+        return;
+
+    const QString difficultyName = RuleOf(difficulty)->name.toString();
+    const Bests before = TypingHistory->BestsOf(difficulty);
+    GameRecord record;
+    record.endedAt = QDateTime::currentSecsSinceEpoch();
+    record.difficulty = difficulty;
+    record.capitals = capitals;
+    record.figures = m_figures;
+    try {
+        TypingHistory->Record(record);
+    } catch (const GameError &error) {
+        qWarning().noquote() << "The game could not be added to the history:" << error.message() << error.whereToLook();
+        Comparison->setText(NotKeptText);
+        return;
+    }
+
+    const bool fasterThanEver = beats(m_figures.charactersPerMinute(), before.charactersPerMinute);
+    const std::optional<double> thisAccuracy = m_figures.accuracy();
+    const bool moreAccurateThanEver = thisAccuracy && beats(*thisAccuracy, before.accuracy);
+    if (before.games == 0)
+        Comparison->setText(FirstGameText.arg(difficultyName));
+    else if (fasterThanEver && moreAccurateThanEver)
+        Comparison->setText(NewBestText.arg(QStringLiteral("speed and accuracy"), difficultyName));
+    else if (fasterThanEver)
+        Comparison->setText(NewBestText.arg(QStringLiteral("speed"), difficultyName));
+    else if (moreAccurateThanEver)
+        Comparison->setText(NewBestText.arg(QStringLiteral("accuracy"), difficultyName));
+    else
+        Comparison->setText(BestText.arg(difficultyName)
+                                .arg(std::lround(before.charactersPerMinute.value_or(0)))
+                                .arg(before.accuracy ? percent(*before.accuracy) : QStringLiteral("–")));
+}
+
+void GameFigures::showRunning()
+{
+    Speed->setText(SpeedCaption.arg(SpeedText(m_figures)));
+    Accuracy->setText(AccuracyCaption.arg(AccuracyText(m_figures)));
+}
+
+void GameFigures::showMistake(bool mistake)
+{
+    if (mistake == m_mistake)
+        return;
+    m_mistake = mistake;
+    QPalette palette = m_entry->palette();
+    palette.setColor(QPalette::Text, mistake ? WrongColour : m_rightColour);
+    m_entry->setPalette(palette);
+}

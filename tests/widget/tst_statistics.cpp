@@ -1,0 +1,304 @@
+#include "GameSession.h"
+#include "RecordingSoundModule.h"
+
+#include "progress/GameHistory.h"
+#include "windows/Handler.h"
+#include "widgets/Announcer.h"
+#include "widgets/ProgressChart.h"
+#include "widgets/TypingLineEdit.h"
+#include "widgets/ToggleSwitch.h"
+#include "screens/GameFigures.h"
+#include "screens/StatisticsPage.h"
+#include "screens/Unit_Home.h"
+#include "screens/Unit_Typing.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+// The player's typing figures: counted from the keys of a game, shown under
+// the typing screen's entry, kept in the history and shown on the home
+// screen's Statistics tab.
+class TestStatistics : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void gameShowsItsFiguresAndKeepsThem();
+    void mistakeTurnsTheEntryRedUntilMended();
+    void wrongColourReadsOnTheEntry();
+    void figuresTakeOnlyTheEmptyPlaceUnderTheEntry();
+    void statisticsTabIsMadeWhenFirstShown();
+    void emptyHistorySaysSo();
+    void statisticsShowBestsAndTheLastGames();
+    void statisticsFollowEachGameEnded();
+
+private:
+    void start(const QByteArray &history = {});
+    static void tick(int count = 1);
+    static void typeKeys(const QString &keys);
+    static void openStatistics();
+
+    std::unique_ptr<RecordingSoundModule> m_sounds;
+    std::unique_ptr<GameSession> m_session;
+};
+
+namespace {
+
+QByteArray historyLine(int seconds, int letterKeys, int rightKeys, Difficulty difficulty = Difficulty::Easy,
+                       const QString &missed = {})
+{
+    GameRecord record;
+    record.difficulty = difficulty;
+    record.figures.seconds = seconds;
+    record.figures.letterKeys = letterKeys;
+    record.figures.rightKeys = rightKeys;
+    for (const QChar letter : missed)
+        ++record.figures.misses[TypingFigures::LetterIndex(letter)];
+    return (GameHistoryFormat::LineOf(record) + QStringLiteral("\r\n")).toLatin1();
+}
+
+// WCAG's contrast ratio of two colours.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto channel = [](double value) {
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+    };
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+} // namespace
+
+void TestStatistics::cleanup()
+{
+    m_session.reset();
+    m_sounds.reset();
+}
+
+void TestStatistics::start(const QByteArray &history)
+{
+    m_sounds = std::make_unique<RecordingSoundModule>();
+    m_session = std::make_unique<GameSession>();
+    if (!history.isEmpty()) {
+        QFile file(m_session->folder.filePath(HistoryFileName));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(history);
+    }
+    m_session->start();
+}
+
+void TestStatistics::tick(int count)
+{
+    for (int i = 0; i < count; ++i)
+        RunHandler([] { Form2->Timer1Timer(); });
+}
+
+// Keys as the entry takes them: '<' is Backspace.
+void TestStatistics::typeKeys(const QString &keys)
+{
+    for (const QChar key : keys) {
+        if (key == u'<')
+            QTest::keyClick(Form2->WordEdit, Qt::Key_Backspace);
+        else
+            QTest::keyClick(Form2->WordEdit, key.toLatin1());
+    }
+}
+
+void TestStatistics::openStatistics()
+{
+    Form1->TabControl1->setCurrentIndex(Form1->TabControl1->count() - 1);
+}
+
+// A game of known keys shows its running figures at the clock's ticks, its
+// result at the end against the best before it, and is kept in the history.
+void TestStatistics::gameShowsItsFiguresAndKeepsThem()
+{
+    start(historyLine(90, 10, 9) + historyLine(90, 5, 5));
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    GameFigures *figures = Form2->Figures;
+    QCOMPARE(figures->Speed->text(), QStringLiteral("Speed: 0 characters a minute (0 words)"));
+    QCOMPARE(figures->Accuracy->text(), QStringLiteral("Accuracy: –"));
+
+    int right = 0;
+    for (const QString &wrong : {QStringLiteral("1<"), QString(), QStringLiteral("9<")}) {
+        const QString word = Form2->WordLabel->text();
+        typeKeys(wrong + word);
+        right += word.size();
+    }
+    QCOMPARE(figures->figures().strings, 3);
+    // The figures wait for the clock.
+    QCOMPARE(figures->Accuracy->text(), QStringLiteral("Accuracy: –"));
+    tick(30);
+    const long accuracy = std::lround(right * 100.0 / (right + 2));
+    QCOMPARE(figures->Speed->text(),
+             QStringLiteral("Speed: %1 characters a minute (%2 words)")
+                 .arg(std::lround(right * 2.0))
+                 .arg(std::lround(right * 2.0 / 5)));
+    QCOMPARE(figures->Accuracy->text(), QStringLiteral("Accuracy: %1%").arg(accuracy));
+
+    tick(60);
+    QCOMPARE(m_session->dialogs.messages.last(), QStringLiteral("Congratulations! You earned 8 coins."));
+    const long speed = std::lround(right * 60.0 / 90);
+    QCOMPARE(figures->Result->text(),
+             QStringLiteral("This game: %1 characters a minute (%2 words), %3% right, 3 strings.")
+                 .arg(speed)
+                 .arg(std::lround(right * 12.0 / 90))
+                 .arg(accuracy));
+    QCOMPARE(figures->Comparison->text(), QStringLiteral("A new best speed on Easy!"));
+
+    GameHistory kept(m_session->folder.filePath(HistoryFileName));
+    QCOMPARE(kept.games().size(), 3u);
+    const TypingFigures &last = kept.games().back().figures;
+    QCOMPARE(last.seconds, 90);
+    QCOMPARE(last.letterKeys, right + 2);
+    QCOMPARE(last.rightKeys, right);
+    QCOMPARE(last.strings, 3);
+}
+
+// From the first wrong letter the entry reads red, and a screen reader hears
+// "wrong" once for each wrong letter; mending it brings its colour back.
+void TestStatistics::mistakeTurnsTheEntryRedUntilMended()
+{
+    start();
+    QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+    TypingLineEdit *entry = Form2->WordEdit;
+    const QColor right = entry->palette().color(QPalette::Text);
+    const QString word = Form2->WordLabel->text();
+    QSignalSpy told(Form2->findChild<Announcer *>(), &Announcer::announced);
+
+    typeKeys(word.left(2));
+    QCOMPARE(entry->palette().color(QPalette::Text), right);
+    QCOMPARE(told.count(), 0);
+    typeKeys(QStringLiteral("1"));
+    QCOMPARE(entry->palette().color(QPalette::Text), GameFigures::WrongColour);
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.last().at(0).toString(), GameFigures::WrongWord);
+    typeKeys(QStringLiteral("2"));
+    QCOMPARE(told.count(), 2);
+    typeKeys(QStringLiteral("<<"));
+    QCOMPARE(entry->palette().color(QPalette::Text), right);
+    QCOMPARE(told.count(), 2);
+    typeKeys(word.mid(2));
+    QCOMPARE(Form2->Coins->text(), QStringLiteral("8"));
+    QCOMPARE(Form2->Figures->figures().errors(), 2);
+}
+
+// The red of a mistake meets WCAG AA's contrast on the entry's own background.
+void TestStatistics::wrongColourReadsOnTheEntry()
+{
+    start();
+    const QColor background = Form2->WordEdit->palette().color(QPalette::Base);
+    QVERIFY2(contrast(GameFigures::WrongColour, background) >= 4.5,
+             qPrintable(QStringLiteral("contrast %1").arg(contrast(GameFigures::WrongColour, background))));
+}
+
+// The figures lie below the entry, which stays where it was laid out.
+void TestStatistics::figuresTakeOnlyTheEmptyPlaceUnderTheEntry()
+{
+    start();
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    const QRect entry = Form2->WordEdit->geometry();
+    const QRect word = Form2->WordLabel->parentWidget()->geometry();
+    QCOMPARE(entry.top(), word.bottom() + 1 + 5);
+    QCOMPARE(entry.height(), 35);
+    QVERIFY(Form2->Figures->geometry().top() > entry.bottom());
+    QVERIFY(Form2->Figures->geometry().bottom() < Form2->height());
+}
+
+// Nothing of the Statistics tab is made, nor the history read, before the
+// player opens it.
+void TestStatistics::statisticsTabIsMadeWhenFirstShown()
+{
+    start(historyLine(90, 10, 9));
+    QCOMPARE(Form1->TabControl1->tabText(3), QStringLiteral("Statistics"));
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QCOMPARE(Form1->Statistics, nullptr);
+    // The file goes before the tab is opened: what it shows was read then.
+    QVERIFY(QFile::remove(m_session->folder.filePath(HistoryFileName)));
+    openStatistics();
+    QVERIFY(Form1->Statistics);
+    QCOMPARE(Form1->Statistics->Games->text(), QStringLiteral("No games played yet. Finish a 90-second game and "
+                                                               "your speed and accuracy show here."));
+}
+
+// An empty history says so in words, and draws no chart.
+void TestStatistics::emptyHistorySaysSo()
+{
+    start();
+    openStatistics();
+    StatisticsPage *page = Form1->Statistics;
+    QVERIFY(page->Games->text().startsWith(QStringLiteral("No games played yet.")));
+    QCOMPARE(page->Chart->isVisible(), false);
+    QCOMPARE(page->MissedMost->text(), QString());
+    for (int row = 0; row < 3; ++row) {
+        QCOMPARE(page->DifficultyGames[row]->text(), QStringLiteral("0"));
+        QCOMPARE(page->BestSpeed[row]->text(), QStringLiteral("–"));
+    }
+    QCOMPARE(page->BestAccuracy[0]->accessibleName(), QStringLiteral("Best accuracy on Easy: –"));
+}
+
+// The bests of each difficulty, the number of games, and the chart of the
+// last 50 games with a summary a screen reader reads.
+void TestStatistics::statisticsShowBestsAndTheLastGames()
+{
+    QByteArray history;
+    history += historyLine(90, 300, 240, Difficulty::Hard); // the fastest, 160 a minute, but not in the chart
+    for (int i = 0; i < 60; ++i)
+        history += historyLine(90, 100, 60 + i % 10, Difficulty::Easy, i < 10 ? QStringLiteral("zzzzz") : QStringLiteral("eeT"));
+    history += historyLine(90, 50, 50, Difficulty::Medium);
+    start(history);
+    openStatistics();
+    StatisticsPage *page = Form1->Statistics;
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+
+    QCOMPARE(page->Games->text(), QStringLiteral("Games played: 62"));
+    QCOMPARE(page->DifficultyGames[0]->text(), QStringLiteral("60"));
+    QCOMPARE(page->BestSpeed[0]->text(), QStringLiteral("46 a minute"));
+    QCOMPARE(page->BestSpeed[0]->accessibleName(), QStringLiteral("Best speed on Easy: 46 a minute"));
+    QCOMPARE(page->BestAccuracy[0]->text(), QStringLiteral("69%"));
+    QCOMPARE(page->BestAccuracy[1]->text(), QStringLiteral("100%"));
+    QCOMPARE(page->BestSpeed[2]->text(), QStringLiteral("160 a minute"));
+    QCOMPARE(page->LastGame->text(), QStringLiteral("Last game (Medium): 33 characters a minute (7 words), 100% right."));
+
+    // The misses of games older than the chart's do not count.
+    QCOMPARE(page->MissedMost->text(), QStringLiteral("Missed most in your last 50 games: e, T."));
+    QCOMPARE(page->Chart->isVisible(), true);
+    QCOMPARE(page->Chart->games().size(), std::size_t(StatisticsPage::ChartGames));
+    QCOMPARE(page->Chart->games().back().speed, 50 * 60.0 / 90);
+    QCOMPARE(page->ChartCaption->text(), QStringLiteral("Your last 50 games, the newest on the right:"));
+    QCOMPARE(page->Chart->accessibleDescription(),
+             QStringLiteral("Last 50 games. Speed from 33 to 46 characters a minute, 41 in the first of them and 33 "
+                            "in the last. Accuracy from 60% to 100%, 100% in the last game typed."));
+    QVERIFY(!page->Chart->grab().isNull());
+}
+
+// A game ended while the tab is made shows on it at once.
+void TestStatistics::statisticsFollowEachGameEnded()
+{
+    start();
+    openStatistics();
+    QTest::mouseClick(Form1->Button3, Qt::LeftButton);
+    typeKeys(Form2->WordLabel->text());
+    tick(90);
+    StatisticsPage *page = Form1->Statistics;
+    QCOMPARE(page->Games->text(), QStringLiteral("Games played: 1"));
+    QCOMPARE(page->DifficultyGames[2]->text(), QStringLiteral("1"));
+    QCOMPARE(page->Chart->games().size(), 1u);
+}
+
+QTEST_MAIN(TestStatistics)
+#include "tst_statistics.moc"
