@@ -1,0 +1,7 @@
+#pragma once
+
+// Puts the game's texts, and the toolkit's own (the boxes' buttons), in the
+// language of the player's desktop. An English desktop, or one with no
+// language at all (C), keeps the game's own English texts and loads nothing.
+// Needs the application object; a second call does nothing.
+void InstallTranslations();
