@@ -10,13 +10,13 @@ namespace {
 // The game's translations are in the program's resources (translations/).
 const QString GameTranslations = QStringLiteral(":/translations");
 
-void install(const QLocale &locale, const QString &name, const QString &folder)
+bool install(const QLocale &locale, const QString &name, const QString &folder)
 {
     auto *translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(locale, name, QStringLiteral("_"), folder))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+        return QCoreApplication::installTranslator(translator);
+    delete translator;
+    return false;
 }
 
 } // namespace
@@ -32,6 +32,8 @@ void InstallTranslations()
     // in English pays for a look for files.
     if (locale.language() == QLocale::English || locale.language() == QLocale::C)
         return;
-    install(locale, QStringLiteral("zephyrand"), GameTranslations);
-    install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // The toolkit's texts follow only into a language the game speaks: its
+    // boxes name their buttons ("When you press [OK]...").
+    if (install(locale, QStringLiteral("zephyrand"), GameTranslations))
+        install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
