@@ -165,6 +165,13 @@ CommandLine::CommandLine(int &argc, char *argv[])
 
 void CommandLine::checkRemaining(const QCoreApplication &app)
 {
+    if (m_parser.isSet(QStringLiteral("help-all"))) {
+        // Answered in the player's language, as --help is.
+        InstallTranslations();
+        QCommandLineParser help;
+        describe(help, gameFolderOption());
+        help.process(app);
+    }
     m_parser.process(app);
 }
 

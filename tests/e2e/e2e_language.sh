@@ -38,6 +38,20 @@ expect_window() {
         fail "the window with \"$1\" is called \"$(screen_text window "$1")\", expected \"$2\""
 }
 
+# The command line's answers speak the desktop's language too.
+help_in() {
+    env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$1" "$GAME" "$2"
+}
+for option in --help --help-all; do
+    help_in de_DE.UTF-8 "$option" | grep -qxF "Ein Tippspiel: Tippe die gezeigten Buchstabenfolgen, verdiene Münzen und gib sie für Aliens aus." ||
+        fail "$option does not describe the game in German"
+    help_in de_DE.UTF-8 "$option" | grep -q '^Aufruf: ' || fail "$option's usage line is not German"
+    help_in fr_FR.UTF-8 "$option" | grep -q "^Un jeu de frappe" || fail "$option does not describe the game in French"
+    help_in C "$option" | grep -qxF "A typing game: type the letter strings shown to earn coins, and spend them on aliens." ||
+        fail "$option does not describe the game in English under LANG=C"
+done
+pass "--help and --help-all answer in German, French, and under LANG=C in English"
+
 start_in de_DE.UTF-8
 expect_controls Profil "$(printf 'page tab\tStart')" "$(printf 'page tab\tProfil')" "$(printf 'page tab\tInfo')"
 expect_window Profil "Zephyrand – Start"
