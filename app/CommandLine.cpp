@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "system/Translations.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 
@@ -102,21 +104,33 @@ QStringList withoutToolkitOptions(const QStringList &arguments)
     return left;
 }
 
+QCommandLineOption gameFolderOption()
+{
+    return QCommandLineOption(
+        QStringLiteral("game-folder"),
+        QCoreApplication::translate("CommandLine", "Play in <folder>: its sounds and save file (created when missing)."),
+        QCoreApplication::translate("CommandLine", "folder", "the value of --game-folder"));
+}
+
+// The game and its options, told in the player's language once the
+// translations are in.
+void describe(QCommandLineParser &parser, const QCommandLineOption &gameFolder)
+{
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "A typing game: type the letter strings shown to earn coins, and spend them on aliens."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(gameFolder);
+    // The toolkit's own options are single-dash words; ours may be written so too.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+}
+
 } // namespace
 
 CommandLine::CommandLine(int &argc, char *argv[])
-    : m_gameFolder(QStringLiteral("game-folder"),
-                   QStringLiteral("Play in <folder>: its sounds and save file (created when missing)."),
-                   QStringLiteral("folder"))
+    : m_gameFolder(gameFolderOption())
 {
-    m_parser.setApplicationDescription(
-        QStringLiteral("A typing game: type the letter strings shown to earn coins, and spend them "
-                       "on aliens."));
-    m_parser.addHelpOption();
-    m_parser.addVersionOption();
-    m_parser.addOption(m_gameFolder);
-    // The toolkit's own options are single-dash words; ours may be written so too.
-    m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    describe(m_parser, m_gameFolder);
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -126,7 +140,10 @@ CommandLine::CommandLine(int &argc, char *argv[])
     if (m_parser.isSet(QStringLiteral("help"))) {
         // The usage line names the program as it was started.
         const QCoreApplication nameGiver(argc, argv);
-        print(stdout, m_parser.helpText());
+        InstallTranslations();
+        QCommandLineParser help;
+        describe(help, gameFolderOption());
+        print(stdout, help.helpText());
         m_answered = 0;
     } else if (m_parser.isSet(QStringLiteral("version"))) {
         print(stdout, QCoreApplication::applicationName() + u' '
@@ -148,6 +165,13 @@ CommandLine::CommandLine(int &argc, char *argv[])
 
 void CommandLine::checkRemaining(const QCoreApplication &app)
 {
+    if (m_parser.isSet(QStringLiteral("help-all"))) {
+        // Answered in the player's language, as --help is.
+        InstallTranslations();
+        QCommandLineParser help;
+        describe(help, gameFolderOption());
+        help.process(app);
+    }
     m_parser.process(app);
 }
 

@@ -3,6 +3,8 @@
 #include "base/IntText.h"
 #include "base/Random.h"
 
+#include <QCoreApplication>
+
 #include <string_view>
 
 namespace {
@@ -19,6 +21,22 @@ constexpr AlienRule Aliens[] = {
     {.kind = AlienKind::Giant, .name = u"Giant Alien", .price = 500},
     {.kind = AlienKind::MutantGiant, .name = u"Mutant Giant Alien", .price = 1000},
 };
+
+// The names above as the screens show them, for the translators' tools to find.
+[[maybe_unused]] constexpr const char *ShownNames[] = {
+    QT_TRANSLATE_NOOP("GameRules", "Easy"),
+    QT_TRANSLATE_NOOP("GameRules", "Medium"),
+    QT_TRANSLATE_NOOP("GameRules", "Hard"),
+    QT_TRANSLATE_NOOP("GameRules", "Standard Alien"),
+    QT_TRANSLATE_NOOP("GameRules", "Mutant Standard Alien"),
+    QT_TRANSLATE_NOOP("GameRules", "Giant Alien"),
+    QT_TRANSLATE_NOOP("GameRules", "Mutant Giant Alien"),
+};
+
+QString shownName(QStringView name)
+{
+    return QCoreApplication::translate("GameRules", name.toLatin1().constData());
+}
 
 constexpr int UpgradePriceFactor = 2;
 
@@ -38,9 +56,21 @@ const DifficultyRule *RuleOf(Difficulty difficulty)
     return nullptr;
 }
 
+QString ShownName(const DifficultyRule &rule)
+{
+    return shownName(rule.name);
+}
+
+QString ShownName(const AlienRule &rule)
+{
+    return shownName(rule.name);
+}
+
 QString LengthDescription(const DifficultyRule &rule)
 {
-    return QStringLiteral("Words %1 to %2 letters long.").arg(rule.shorterLength).arg(rule.longerLength);
+    return QCoreApplication::translate("GameRules", "Words %1 to %2 letters long.")
+        .arg(rule.shorterLength)
+        .arg(rule.longerLength);
 }
 
 int RewardOf(Difficulty difficulty)

@@ -23,6 +23,9 @@ struct DifficultyRule
 std::span<const DifficultyRule> DifficultyRules();
 // The rule of a difficulty; nullptr before the player has picked one.
 const DifficultyRule *RuleOf(Difficulty difficulty);
+// The difficulty's name as its button shows it, in the player's language
+// ("Easy"); the rule's own name is the game's.
+QString ShownName(const DifficultyRule &rule);
 // "Words 3 to 4 letters long."
 QString LengthDescription(const DifficultyRule &rule);
 // Coins for each string dealt; nothing before a difficulty is picked.
@@ -54,3 +57,5 @@ struct AlienRule
 // The four kinds, in the order the alien shop shows them.
 std::span<const AlienRule> AlienRules();
 const AlienRule &RuleOf(AlienKind kind);
+// The alien's name as the shop shows it, in the player's language.
+QString ShownName(const AlienRule &rule);

@@ -15,8 +15,15 @@
 
 namespace {
 
-const QString NotSaved = QStringLiteral("Your latest progress could not be saved.");
-const QString QuitWithoutSaving = NotSaved + QStringLiteral(" Quit without saving it?");
+// Told in English on standard error, as every report there is; the player's
+// box asks in the player's language.
+constexpr char NotSaved[] = QT_TRANSLATE_NOOP("Game", "Your latest progress could not be saved.");
+
+QString QuitWithoutSaving()
+{
+    return QCoreApplication::translate("Game", NotSaved) + u' '
+           + QCoreApplication::translate("Game", "Quit without saving it?");
+}
 
 // A second request to quit while the first is still saving or asking waits
 // for that one's outcome.
@@ -70,7 +77,7 @@ void QuitGame()
         return;
     quitting = true;
     const bool saved = RunHandler(bankAndSave);
-    const bool quit = saved || AskQuestion(QuitWithoutSaving);
+    const bool quit = saved || AskQuestion(QuitWithoutSaving());
     quitting = false;
     // Ends the event loop without closing the other screens: their own close
     // hooks must not run after the home window's.
@@ -86,7 +93,7 @@ void QuitGameWithoutAsking()
         bankAndSave();
         QCoreApplication::exit(0);
     } catch (const GameError &error) {
-        std::fprintf(stderr, "%s\n%s\n", qPrintable(NotSaved), qPrintable(ErrorReportText(error)));
+        std::fprintf(stderr, "%s\n%s\n", NotSaved, qPrintable(ErrorReportText(error)));
         QCoreApplication::exit(1);
     }
 }

@@ -36,11 +36,11 @@ HeaderBar::HeaderBar(QWidget *middle, QWidget *parent)
 
     m_back->setFixedSize(Height, Height);
     Look::SetFont(m_back, 26, Look::Bold);
-    m_back->setAccessibleName(QStringLiteral("Back"));
+    m_back->setAccessibleName(tr("Back", "the button that leaves the screen"));
     m_help->setFixedSize(Height, Height);
     m_help->setIcon(DrawnIcon::of(QStringLiteral(":/pictures/info_icon.svg")));
     m_help->setIconSize({45, 45});
-    m_help->setAccessibleName(QStringLiteral("Help"));
+    m_help->setAccessibleName(tr("Help"));
     // A click on either leaves the keyboard where the player had it (in the
     // typing game, the entry); Tab still reaches them.
     for (QPushButton *button : {m_back, m_help})

@@ -7,6 +7,7 @@
 #include "windows/ModalDialogs.h"
 #include "system/QuitRequests.h"
 #include "system/SingleInstance.h"
+#include "system/Translations.h"
 #include "system/WorkingFolder.h"
 #include "screens/Game.h"
 #include "screens/Look.h"
@@ -47,6 +48,8 @@ void SetUpProcess()
         return;
     done = true;
     QApplication::setWindowIcon(WindowIcon());
+    // Every text in the player's language, the boxes' buttons too.
+    InstallTranslations();
     // The texts were laid out for the game's faces, or look-alikes of them.
     Look::InstallGameFonts();
     // Each run deals other strings.

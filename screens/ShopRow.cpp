@@ -62,5 +62,6 @@ QLabel *ShopRow::addText(const QString &text, const QColor &colour)
 
 void ShopRow::setButtonName(const QString &action, const QString &price)
 {
-    m_button->setAccessibleName(price.isEmpty() ? action : action + QStringLiteral(", ") + price);
+    //: A shop button's name for screen readers: %1 what it does, %2 its price.
+    m_button->setAccessibleName(price.isEmpty() ? action : tr("%1, %2").arg(action, price));
 }

@@ -26,7 +26,8 @@ ShopScreen::ShopScreen(Placement placement, const QString &title, const QString 
     , m_layout(new QVBoxLayout(this))
     , m_news(new Announcer(this))
 {
-    setAccessibleName(QStringLiteral("Zephyrand – ") + title);
+    //: A shop's window title and screen reader name; %1 is the shop's title.
+    setAccessibleName(tr("Zephyrand – %1").arg(title));
     auto *header = new HeaderBar(title, this);
     Button1 = header->backButton();
     Button2 = header->helpButton();
@@ -68,8 +69,9 @@ void ShopScreen::AnnounceTotals()
     // Each total as the bar shows it, after its caption (the total's description).
     QStringList totals;
     for (const QLabel *total : {TotalCoins, TotalAliens})
-        totals << total->accessibleDescription() + QStringLiteral(": ") + total->text();
-    m_news->announce(totals.join(QStringLiteral(", ")));
+        //: A total as a screen reader speaks it: %1 its caption without the colon, %2 the number.
+        totals << tr("%1: %2").arg(total->accessibleDescription(), total->text());
+    m_news->announce(totals.join(tr(", ", "between the totals spoken")));
 }
 
 void ShopScreen::FormClose()

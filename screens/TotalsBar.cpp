@@ -3,7 +3,7 @@
 #include "screens/Look.h"
 
 TotalsBar::TotalsBar(QWidget *parent)
-    : CountsBar({QStringLiteral("Total Coins:"), Look::Green},
-                {QStringLiteral("Total Aliens:"), Look::Green}, parent)
+    : CountsBar({tr("Total Coins:"), Look::Green},
+                {tr("Total Aliens:"), Look::Green}, parent)
 {
 }

@@ -16,15 +16,30 @@ TForm5 *Form5 = nullptr;
 
 namespace {
 
-const QString Title = QStringLiteral("Get More Aliens");
-const QString HelpText = QStringLiteral("Choose how you would like to get more aliens.");
-const QString NotEnoughCoins = QStringLiteral("You do not have enough coins to buy this alien");
-const QString BuyText = QStringLiteral("Buy");
+QString Title()
+{
+    return TForm5::tr("Get More Aliens");
+}
+
+QString HelpText()
+{
+    return TForm5::tr("Choose how you would like to get more aliens.");
+}
+
+QString NotEnoughCoins()
+{
+    return TForm5::tr("You do not have enough coins to buy this alien");
+}
+
+QString BuyText()
+{
+    return TForm5::tr("Buy", "a button that buys one alien");
+}
 
 } // namespace
 
 TForm5::TForm5(QWidget *parent)
-    : ShopScreen(Placement::CentredOnDesktop, Title, HelpText, parent)
+    : ShopScreen(Placement::CentredOnDesktop, Title(), HelpText(), parent)
 {
     pageLayout()->addStretch(1);
     createRows();
@@ -47,11 +62,12 @@ void TForm5::createRows()
     };
     for (const auto &row : rows) {
         const AlienRule &alien = RuleOf(row.kind);
-        auto *offer = new ShopRow(row.picture, BuyText, this);
+        auto *offer = new ShopRow(row.picture, BuyText(), this);
         offer->move(0, row.y);
-        offer->addText(alien.name.toString());
+        offer->addText(ShownName(alien));
         offer->addText(CostText(alien.price));
-        offer->setButtonName(BuyText + QLatin1Char(' ') + alien.name.toString(), CostText(alien.price));
+        //: A buy button's name for screen readers; %1 is the alien's name.
+        offer->setButtonName(tr("Buy %1").arg(ShownName(alien)), CostText(alien.price));
         *row.owned = offer->addText(QString(), Look::Green);
         ShowProgressText(*row.owned, Progress::OwnedValue(row.kind));
         *row.buy = offer->button();
@@ -89,7 +105,7 @@ void TForm5::Button6Click()
 void TForm5::BuyAlien(AlienKind kind)
 {
     if (!GameProgress->CanBuy(kind)) {
-        ShowMessage(NotEnoughCoins);
+        ShowMessage(NotEnoughCoins());
         return;
     }
     PlayBuySound();

@@ -21,10 +21,26 @@ TForm3 *Form3 = nullptr;
 
 namespace {
 
-const QString Title = QStringLiteral("Get More Coins");
-const QString HelpText = QStringLiteral("Choose how you would like to earn extra coins.");
-const QString NotEnoughCoins = QStringLiteral("You do not have enough coins to buy this upgrade");
-const QString ComingSoon = QStringLiteral("Coming Soon!");
+QString Title()
+{
+    return TForm3::tr("Get More Coins");
+}
+
+QString HelpText()
+{
+    return TForm3::tr("Choose how you would like to earn extra coins.");
+}
+
+QString NotEnoughCoins()
+{
+    return TForm3::tr("You do not have enough coins to buy this upgrade");
+}
+
+QString ComingSoon()
+{
+    return TForm3::tr("Coming Soon!");
+}
+
 const QString FacebookPage = QStringLiteral(ZEPHYRAND_FACEBOOK_PAGE);
 const QString TwitterPage = QStringLiteral(ZEPHYRAND_TWITTER_PAGE);
 
@@ -37,7 +53,7 @@ void ShowBonusOpen(QPushButton *button, Progress::Value bonus)
 } // namespace
 
 TForm3::TForm3(QWidget *parent)
-    : ShopScreen(Placement::CentredOverMainWindow, Title, HelpText, parent)
+    : ShopScreen(Placement::CentredOverMainWindow, Title(), HelpText(), parent)
 {
     pageLayout()->addWidget(createOffers(), 1);
     connectHandlers();
@@ -53,15 +69,15 @@ QWidget *TForm3::createOffers()
         return row;
     };
 
-    ShopRow *tapping = addOffer(QStringLiteral("badge_tapping.svg"), QStringLiteral("GO"), 16);
-    tapping->addText(QStringLiteral("Earn by tapping Earth"));
-    tapping->setButtonName(QStringLiteral("Earn by tapping Earth"));
+    ShopRow *tapping = addOffer(QStringLiteral("badge_tapping.svg"), tr("GO", "a button that goes to an offer"), 16);
+    tapping->addText(tr("Earn by tapping Earth"));
+    tapping->setButtonName(tr("Earn by tapping Earth"));
     Coins_per_tap = tapping->addText(QString());
     ShowProgressText(Coins_per_tap, Progress::CoinsPerTap);
     Button3 = tapping->button();
 
-    ShopRow *upgrade = addOffer(QStringLiteral("badge_upgrade.svg"), QStringLiteral("Upgrade"), 136);
-    upgrade->addText(QStringLiteral("Upgrade Tapping Power"));
+    ShopRow *upgrade = addOffer(QStringLiteral("badge_upgrade.svg"), tr("Upgrade", "a button that buys the next tapping power level"), 136);
+    upgrade->addText(tr("Upgrade Tapping Power"));
     TappingPowerLevel = upgrade->addText(QString(), Look::Turquoise);
     ShowProgressText(TappingPowerLevel, Progress::TappingPowerLevel);
     TappingPowerUpgradeCost = upgrade->addText(QString());
@@ -69,29 +85,30 @@ QWidget *TForm3::createOffers()
     FollowProgress(Progress::TappingPowerLevel, TappingPowerUpgradeCost, [this, upgrade] {
         if (const QString cost = GameProgress->upgradeCostText(); !cost.isEmpty())
             TappingPowerUpgradeCost->setText(cost);
-        upgrade->setButtonName(QStringLiteral("Upgrade tapping power"), TappingPowerUpgradeCost->text());
+        upgrade->setButtonName(tr("Upgrade tapping power"), TappingPowerUpgradeCost->text());
     });
     Button7 = upgrade->button();
 
     // A social page's row: its bonus, and a button open while the bonus is.
     const auto addSocialOffer = [&addOffer](const QString &picture, const QString &title, int y,
                                             Progress::Value bonus) {
-        ShopRow *social = addOffer(picture, QStringLiteral("GO"), y);
+        ShopRow *social = addOffer(picture, tr("GO", "a button that goes to an offer"), y);
         social->addText(title);
         social->addText(CostText(SocialBonus));
         social->setButtonName(title, CostText(SocialBonus));
         ShowBonusOpen(social->button(), bonus);
         return social->button();
     };
-    FacebookButton = addSocialOffer(QStringLiteral("facebook_page.svg"), QStringLiteral("Like us on Facebook"), 256,
+    FacebookButton = addSocialOffer(QStringLiteral("facebook_page.svg"), tr("Like us on Facebook"), 256,
                                     Progress::FacebookBonusClaimed);
-    TwitterButton = addSocialOffer(QStringLiteral("twitter_page.svg"), QStringLiteral("Follow us on Twitter"), 376,
+    TwitterButton = addSocialOffer(QStringLiteral("twitter_page.svg"), tr("Follow us on Twitter"), 376,
                                    Progress::TwitterBonusClaimed);
 
-    ShopRow *buyMore = addOffer(QStringLiteral("dollar_coin.svg"), QStringLiteral("Buy"), 499);
-    buyMore->addText(QStringLiteral("Buy more"));
-    buyMore->addText(QStringLiteral("10000 coins = $5"));
-    buyMore->setButtonName(QStringLiteral("Buy more"), QStringLiteral("10000 coins for $5"));
+    ShopRow *buyMore = addOffer(QStringLiteral("dollar_coin.svg"), tr("Buy", "a button that buys coins for money"), 499);
+    buyMore->addText(tr("Buy more", "coins, for money"));
+    buyMore->addText(tr("10000 coins = $5"));
+    //: What a screen reader says for "10000 coins = $5".
+    buyMore->setButtonName(tr("Buy more", "coins, for money"), tr("10000 coins for $5"));
     Button6 = buyMore->button();
 
     auto *scroll = new QScrollArea;
@@ -140,7 +157,7 @@ void TForm3::Button3Click()
 void TForm3::Button7Click()
 {
     if (GameProgress->coins() < Tpuc) {
-        ShowMessage(NotEnoughCoins);
+        ShowMessage(NotEnoughCoins());
         return;
     }
     PlayBuySound();
@@ -162,7 +179,7 @@ void TForm3::TwitterButtonClick()
 
 void TForm3::Button6Click()
 {
-    ShowMessage(ComingSoon);
+    ShowMessage(ComingSoon());
 }
 
 void TForm3::claimSocialBonus(const QString &page, Progress::Value bonus)

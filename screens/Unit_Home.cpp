@@ -32,15 +32,24 @@ TForm1 *Form1 = nullptr;
 
 namespace {
 
-const QString ScreenName = QStringLiteral("Zephyrand – Home");
+QString ScreenName()
+{
+    //: The home window's title and the name screen readers give it.
+    return TForm1::tr("Zephyrand – Home");
+}
+
 const QString StarField = QStringLiteral(":/pictures/star_field.svg");
 const QString LeadDeveloper = QStringLiteral("Mira Quenell");
-const QString AboutNote = QStringLiteral(
-    "Please note that this game is still in development and none of the things you see now is "
-    "final work. We still have a lot of things to do, change and improve in the game.\n"
-    "\n"
-    "If you have any ideas on how we can improve the game, then please make sure to contact us "
-    "and let us know. Thanks!");
+
+QString AboutNote()
+{
+    return TForm1::tr(
+        "Please note that this game is still in development and none of the things you see now is "
+        "final work. We still have a lot of things to do, change and improve in the game.\n"
+        "\n"
+        "If you have any ideas on how we can improve the game, then please make sure to contact us "
+        "and let us know. Thanks!");
+}
 
 // Where the texts of the profile and About pages stand.
 constexpr int LabelMargin = 5;
@@ -118,15 +127,15 @@ TForm1::TForm1(QWidget *parent)
     : GameWindow(Placement::CentredOnDesktop, parent)
     , TabControl1(new QTabWidget(this))
 {
-    setAccessibleName(ScreenName);
+    setAccessibleName(ScreenName());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(TabControl1);
 
-    TabControl1->addTab(createHomeTab(), QStringLiteral("Home"));
-    TabControl1->addTab(createProfileTab(), QStringLiteral("Profile"));
-    TabControl1->addTab(createAboutTab(), QStringLiteral("About"));
-    TabControl1->addTab(createStatisticsTab(), QStringLiteral("Statistics"));
+    TabControl1->addTab(createHomeTab(), tr("Home", "tab"));
+    TabControl1->addTab(createProfileTab(), tr("Profile", "tab"));
+    TabControl1->addTab(createAboutTab(), tr("About", "tab"));
+    TabControl1->addTab(createStatisticsTab(), tr("Statistics", "tab"));
     Look::SetFont(TabControl1->tabBar(), 22, Look::Bold);
 
     showProgress();
@@ -139,12 +148,12 @@ QWidget *TForm1::createHomeTab()
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(5, 20, 5, 0);
     layout->setSpacing(0);
-    layout->addWidget(label(QStringLiteral("Choose a difficulty:"), 24, Look::Bold | Look::Underlined, Look::White));
+    layout->addWidget(label(tr("Choose a difficulty:"), 24, Look::Bold | Look::Underlined, Look::White));
     layout->addSpacing(5);
     QPushButton **buttons[] = {&Button1, &Button2, &Button3};
     for (std::size_t i = 0; i < DifficultyRules().size(); ++i) {
         const DifficultyRule &rule = DifficultyRules()[i];
-        QPushButton *difficulty = difficultyButton(rule.name.toString());
+        QPushButton *difficulty = difficultyButton(ShownName(rule));
         ConnectHandler(difficulty, &QPushButton::clicked, this, &TForm1::DifficultyButtonOnClickExecute, rule.difficulty);
         *buttons[i] = difficulty;
         layout->addSpacing(15);
@@ -159,14 +168,14 @@ QWidget *TForm1::createProfileTab()
 {
     auto *page = new StarFieldPage;
     PlayerName = new TypingLineEdit;
-    PlayerName->setPlaceholderText(QStringLiteral("Enter a Player Name"));
+    PlayerName->setPlaceholderText(tr("Enter a Player Name"));
     PlayerName->setFixedHeight(48);
     Look::SetFont(PlayerName, 24);
 
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    QLabel *nameCaption = label(QStringLiteral("Player Name:"), 24, Look::Bold | Look::Underlined, Look::White);
+    QLabel *nameCaption = label(tr("Player Name:"), 24, Look::Bold | Look::Underlined, Look::White);
     nameCaption->setBuddy(PlayerName);
     layout->addWidget(nameCaption);
     layout->addSpacing(5);
@@ -185,15 +194,15 @@ QWidget *TForm1::createProfileTab()
         QPushButton **more;
         QString moreName;
     } totals[] = {
-        {QStringLiteral("Total Coins:"), 157, &TotalCoins, &Button5, QStringLiteral("Get more coins")},
-        {QStringLiteral("Total Aliens:"), 189, &TotalAliens, &Button4, QStringLiteral("Get more aliens")},
+        {tr("Total Coins:"), 157, &TotalCoins, &Button5, tr("Get more coins")},
+        {tr("Total Aliens:"), 189, &TotalAliens, &Button4, tr("Get more aliens")},
     };
     for (const auto &row : totals) {
         placedLabel(page, row.caption, {CaptionX, row.y}, 24, Look::White, TotalX + LabelMargin);
         QLabel *total = placedLabel(page, QStringLiteral("0"), {TotalX, row.y}, 24, Look::Green);
         const int totalWidth = std::max(GetMoreX - TotalX, WidthForCounts(total));
         total->resize(totalWidth, total->height());
-        QPushButton *more = button(QStringLiteral("Get more"), page);
+        QPushButton *more = button(tr("Get more", "coins or aliens"), page);
         more->setGeometry(TotalX + totalWidth, row.y, 121, 32);
         FitButton(more);
         more->setAccessibleName(row.moreName);
@@ -201,13 +210,13 @@ QWidget *TForm1::createProfileTab()
         *row.more = more;
     }
 
-    const QString switchCaption = QStringLiteral("Enable capital letters for 100 coins bonus:");
+    const QString switchCaption = tr("Enable capital letters for 100 coins bonus:");
     const int pageEnd = GameWindow::ClientSize.width() - LabelMargin;
     placedLabel(page, switchCaption, {CaptionX, CapitalsCaptionY}, 24, Look::White, pageEnd);
     Switch1 = placedSwitch(page, CapitalsSwitchY, switchCaption);
 
-    placedLabel(page, QStringLiteral("Sounds:"), {CaptionX, SoundsCaptionY}, 24, Look::White, pageEnd);
-    SoundsSwitch = placedSwitch(page, SoundsSwitchY, QStringLiteral("Sounds"));
+    placedLabel(page, tr("Sounds:"), {CaptionX, SoundsCaptionY}, 24, Look::White, pageEnd);
+    SoundsSwitch = placedSwitch(page, SoundsSwitchY, tr("Sounds", "the switch that plays or silences the sounds"));
     // The settings file is read when the switch first shows, not at the start.
     WhenFirstShown(SoundsSwitch, [this] { SoundsSwitch->setChecked(SoundPlayer::soundsOn()); });
     return page;
@@ -221,23 +230,23 @@ QWidget *TForm1::createAboutTab()
     title->setGeometry(0, 0, GameWindow::ClientSize.width(), 50);
 
     const struct { QString left; QString right; int y; } facts[] = {
-        {QStringLiteral("Version:"), QStringLiteral("1.0.1 Beta"), 69},
-        {QStringLiteral("Developed by: "), QStringLiteral("Quenmarrow"), 269},
-        {QStringLiteral("Lead Developer:"), LeadDeveloper, 301},
+        {tr("Version:"), tr("1.0.1 Beta"), 69},
+        {tr("Developed by: "), QStringLiteral("Quenmarrow"), 269},
+        {tr("Lead Developer:"), LeadDeveloper, 301},
     };
     const int pageEnd = GameWindow::ClientSize.width();
     for (const auto &fact : facts) {
         placedLabel(page, fact.left, {AboutCaptionX, fact.y}, 22, Look::White, AboutValueX + LabelMargin);
         placedLabel(page, fact.right, {AboutValueX, fact.y}, 22, Look::RoyalBlue, pageEnd - LabelMargin);
     }
-    placedLabel(page, QStringLiteral("Logo:"), {AboutCaptionX, 101}, 22, Look::White, AboutValueX + LabelMargin);
+    placedLabel(page, tr("Logo:"), {AboutCaptionX, 101}, 22, Look::White, AboutValueX + LabelMargin);
     auto *logo = new Picture(QStringLiteral(":/pictures/studio_logo.svg"), page);
     logo->setGeometry(220, 105, 162, 162);
 
-    auto *memo = new QPlainTextEdit(AboutNote, page);
+    auto *memo = new QPlainTextEdit(AboutNote(), page);
     memo->setReadOnly(true);
     memo->setFocusPolicy(Qt::NoFocus);
-    memo->setAccessibleName(QStringLiteral("Note"));
+    memo->setAccessibleName(tr("Note", "the About tab's note to players"));
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Look::SetFont(memo, 16, Look::Italic);
     memo->setGeometry(AboutCaptionX, title->height() + 280, pageEnd - 2 * AboutCaptionX, 140);

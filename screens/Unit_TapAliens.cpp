@@ -20,15 +20,34 @@ TForm4 *Form4 = nullptr;
 
 namespace {
 
-const QString ScreenName = QStringLiteral("Zephyrand – Tapping");
-const QString HelpText = QStringLiteral("Tap aliens to collect coins.");
+QString ScreenName()
+{
+    return TForm4::tr("Zephyrand – Tapping");
+}
+
+QString HelpText()
+{
+    return TForm4::tr("Tap aliens to collect coins.");
+}
+
 const QString GalaxyPicture = QStringLiteral(":/pictures/galaxy.svg");
 const QString EarthPicture = QStringLiteral(":/pictures/earth.svg");
 // The header shows a bare number and the Earth is a picture: these tell a
 // screen reader what they are.
-const QString CoinsDescription = QStringLiteral("Coins of this visit");
-const QString EarthName = QStringLiteral("Earth");
-const QString GalaxyName = QStringLiteral("Tap the Earth");
+QString CoinsDescription()
+{
+    return TForm4::tr("Coins of this visit");
+}
+
+QString EarthName()
+{
+    return TForm4::tr("Earth", "the planet the player taps");
+}
+
+QString GalaxyName()
+{
+    return TForm4::tr("Tap the Earth");
+}
 
 constexpr QSize GalaxySize{522, 525};
 constexpr float EarthSize = 300;
@@ -45,11 +64,11 @@ TForm4::TForm4(QWidget *parent)
     , Timer1(new QTimer(this))
     , m_pulses(PulseGrowthPerStep, PulseGrowingSteps)
 {
-    setAccessibleName(ScreenName);
+    setAccessibleName(ScreenName());
     Coins->setAlignment(Qt::AlignCenter);
     Look::SetFont(Coins, 24, Look::Bold);
     Look::SetTextColour(Coins, Look::Green);
-    Coins->setAccessibleDescription(CoinsDescription);
+    Coins->setAccessibleDescription(CoinsDescription());
     auto *header = new HeaderBar(Coins, this);
     header->setGeometry(0, 0, GameWindow::ClientSize.width(), HeaderBar::Height);
     Button1 = header->backButton();
@@ -58,14 +77,14 @@ TForm4::TForm4(QWidget *parent)
     Image3 = new ClickablePicture(GalaxyPicture, this);
     Image3->setGeometry({QPoint(0, HeaderBar::Height), GalaxySize});
     Image3->setCursor(Qt::PointingHandCursor);
-    Image3->setAccessibleName(GalaxyName);
+    Image3->setAccessibleName(GalaxyName());
     // Space and Enter tap from the moment the screen opens.
     Image3->setFocus();
     setTabOrder(Image3, Button1);
     setTabOrder(Button1, Button2);
     TapImage = new Picture(EarthPicture, Image3);
     TapImage->setAttribute(Qt::WA_TransparentForMouseEvents);
-    TapImage->setAccessibleName(EarthName);
+    TapImage->setAccessibleName(EarthName());
     placeEarth();
 
     Timer1->setInterval(PulseStepMilliseconds);
@@ -98,7 +117,7 @@ void TForm4::Button1Click()
 
 void TForm4::Button2Click()
 {
-    ShowMessage(HelpText);
+    ShowMessage(HelpText());
 }
 
 void TForm4::Image3Click()

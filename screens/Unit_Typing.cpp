@@ -25,14 +25,33 @@ TForm2 *Form2 = nullptr;
 
 namespace {
 
-const QString StartMessage = QStringLiteral("When you press [OK] the game will start! Good Luck!");
-const QString HelpText = QStringLiteral(
-    "Type the words in the shortest time possible! You have 90 seconds. "
-    "Earn coins by typing correctly and use it to buy aliens.");
-const QString EarnedMessage = QStringLiteral("Congratulations! You earned %1 coins.");
-const QString ScreenName = QStringLiteral("Zephyrand – Typing");
+QString StartMessage()
+{
+    return TForm2::tr("When you press [OK] the game will start! Good Luck!");
+}
+
+QString HelpText()
+{
+    return TForm2::tr(
+        "Type the words in the shortest time possible! You have 90 seconds. "
+        "Earn coins by typing correctly and use it to buy aliens.");
+}
+
+QString EarnedMessage()
+{
+    return TForm2::tr("Congratulations! You earned %1 coins.");
+}
+
+QString ScreenName()
+{
+    return TForm2::tr("Zephyrand – Typing");
+}
+
 // Read out with the string itself, so a screen reader tells what it is for.
-const QString WordLabelDescription = QStringLiteral("Word to type");
+QString WordLabelDescription()
+{
+    return TForm2::tr("Word to type");
+}
 
 const QString TypeSound = QStringLiteral("type.wav");
 const QString CorrectSound = QStringLiteral("word_correct.wav");
@@ -62,7 +81,7 @@ QString RandomWord()
 
 TForm2::TForm2(QWidget *parent)
     : GameWindow(Placement::CentredOverMainWindow, parent)
-    , Label1(new QLabel(QStringLiteral("Typing Easy")))
+    , Label1(new QLabel(tr("Typing Easy")))
     , WordLabel(new QLabel)
     , WordEdit(new TypingLineEdit)
     , Timer1(new QTimer(this))
@@ -70,15 +89,15 @@ TForm2::TForm2(QWidget *parent)
     , Figures(new GameFigures(WordEdit))
     , m_news(new Announcer(this))
 {
-    setAccessibleName(ScreenName);
+    setAccessibleName(ScreenName());
     Label1->setAlignment(Qt::AlignCenter);
     Look::SetFont(Label1, 24, Look::Bold);
     auto *header = new HeaderBar(Label1);
     Button1 = header->backButton();
     Button2 = header->helpButton();
 
-    auto *scores = new CountsBar({QStringLiteral("Coins:"), Look::Green},
-                                 {QStringLiteral("Time:"), Look::Crimson});
+    auto *scores = new CountsBar({tr("Coins:"), Look::Green},
+                                 {tr("Time:"), Look::Crimson});
     Coins = scores->leftCount();
     Time = scores->rightCount();
 
@@ -87,7 +106,7 @@ TForm2::TForm2(QWidget *parent)
     wordLayout->addWidget(WordLabel, 0, Qt::AlignCenter);
     WordLabel->setFont(QFont(QString::fromLatin1(Look::TypingFontFamily)));
     Look::SetFont(WordLabel, 22, Look::Bold);
-    WordLabel->setAccessibleDescription(WordLabelDescription);
+    WordLabel->setAccessibleDescription(WordLabelDescription());
 
     WordEdit->setFixedHeight(35);
     WordEdit->setFont(QFont(QString::fromLatin1(Look::TypingFontFamily)));
@@ -131,7 +150,7 @@ void TForm2::connectHandlers()
 
 void TForm2::FormShow()
 {
-    ShowMessage(StartMessage);
+    ShowMessage(StartMessage());
     ShowValue(Time, 0);
     ShowValue(Coins, GameProgress->isOn(Progress::CapitalLetters) ? CapitalLettersBonus : 0);
     WordEdit->clear();
@@ -174,7 +193,7 @@ void TForm2::Button1Click()
 
 void TForm2::Button2Click()
 {
-    ShowMessage(HelpText);
+    ShowMessage(HelpText());
 }
 
 void TForm2::FormClose()
@@ -200,7 +219,7 @@ void TForm2::ShowWord(const QString &word)
     WordLabel->setText(word);
     // The entry is named after the string, letter by letter, so that a
     // screen reader tells how to type it whenever it reads the entry.
-    WordEdit->setAccessibleName(word.isEmpty() ? WordLabelDescription : SpeltOut(word));
+    WordEdit->setAccessibleName(word.isEmpty() ? WordLabelDescription() : SpeltOut(word));
 }
 
 void TForm2::EndGame()
@@ -215,7 +234,7 @@ void TForm2::EndGame()
     } catch (const GameError &) {
     }
     Figures->GameEnded(Form1->Difficulty, GameProgress->isOn(Progress::CapitalLetters));
-    ShowMessage(EarnedMessage.arg(Coins->text()));
+    ShowMessage(EarnedMessage().arg(Coins->text()));
     ShowValue(Time, 0);
     ShowValue(Coins, 0);
     ShowWord(QString());

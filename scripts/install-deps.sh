@@ -7,8 +7,12 @@ packages=(
     # building
     build-essential cmake pkgconf
     qt6-base-dev qt6-svg-dev libgl-dev libpulse-dev
+    # the translations: Qt 6's lupdate and lrelease, and their CMake functions
+    qt6-l10n-tools qt6-tools-dev
     # running: the sound server's client, the SVG library and the typing font
     libpulse0 libqt6svg6 fonts-urw-base35 fonts-dejavu-core
+    # the toolkit's own texts (the boxes' buttons) in the player's language
+    qt6-translations-l10n
     # measuring start-up from outside the game (bench/launch_probe)
     libx11-dev libxdamage-dev
     # testing in a real X server, with a session manager of the tests' own for logging out

@@ -24,7 +24,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quenmarrow.example/zephyrand")
 # themed mouse pointers too, when the library for them is there.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libxcursor1")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libxcursor1, qt6-translations-l10n")
 
 # Every Debian package carries its copyright file, in the machine-readable
 # format, and its changelog, compressed as Debian's policy asks; installed

@@ -57,6 +57,7 @@ QString SpeltOut(const QString &letters)
 {
     QStringList spoken;
     for (const QChar letter : letters)
-        spoken << (letter.isUpper() ? QStringLiteral("capital ") + letter : QString(letter));
-    return spoken.join(QStringLiteral(", "));
+        //: A capital letter as a screen reader spells it: %1 is the letter.
+        spoken << (letter.isUpper() ? Announcer::tr("capital %1").arg(letter) : QString(letter));
+    return spoken.join(Announcer::tr(", ", "between the letters spelt"));
 }

@@ -33,7 +33,8 @@ void tellAtStartup(const QString &text, bool inABox)
     std::fprintf(stderr, "%s\n", qPrintable(text));
     if (!inABox)
         return;
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("ModalDialogs", "Application Error"), text,
+                    QMessageBox::Ok);
     box.exec();
 }
 
@@ -54,7 +55,8 @@ void ModalDialogs::showMessage(const QString &text)
 
 void ModalDialogs::showError(const GameError &error)
 {
-    execBox(QMessageBox::Critical, QStringLiteral("Error"), ErrorBoxText(error.message()));
+    execBox(QMessageBox::Critical, QCoreApplication::translate("ModalDialogs", "Error", "a box's title"),
+            ErrorBoxText(error.message()));
 }
 
 bool ModalDialogs::askQuestion(const QString &text)

@@ -24,6 +24,7 @@ installed=(
     "$SOUNDS_INSTALLED/buy.wav" "$SOUNDS_INSTALLED/type.wav" "$SOUNDS_INSTALLED/word_correct.wav"
     "$SHARE/applications/$ID.desktop" "$SHARE/metainfo/$ID.metainfo.xml"
     "$SHARE/icons/hicolor/scalable/apps/$ID.svg" "$SHARE/man/man6/zephyrand.6.gz"
+    "$SHARE/man/de/man6/zephyrand.6.gz" "$SHARE/man/fr/man6/zephyrand.6.gz"
     "$SHARE/doc/zephyrand/copyright" "$SHARE/doc/zephyrand/changelog.gz"
 )
 for file in "${installed[@]}"; do
@@ -39,6 +40,14 @@ grep -qx "Exec=zephyrand" "$SHARE/applications/$ID.desktop" || fail "the desktop
 appstreamcli validate --no-net "$SHARE/metainfo/$ID.metainfo.xml" || fail "the metainfo is not valid"
 grep -q '<release version="1.0.1" date="' "$SHARE/metainfo/$ID.metainfo.xml" || fail "the metainfo lacks release 1.0.1"
 zcat "$SHARE/man/man6/zephyrand.6.gz" | grep -q '^\.TH ZEPHYRAND 6 ' || fail "the manual page is not in section 6"
+# The German and French pages name the game in their language, and the
+# desktop entry and the metainfo carry its summary in both.
+zcat "$SHARE/man/de/man6/zephyrand.6.gz" | grep -qx '\.SH BEZEICHNUNG' || fail "the German manual page has no name section"
+zcat "$SHARE/man/fr/man6/zephyrand.6.gz" | grep -qx '\.SH NOM' || fail "the French manual page has no name section"
+for language in de fr; do
+    grep -q "^Comment\[$language\]=" "$SHARE/applications/$ID.desktop" || fail "the desktop entry has no $language summary"
+    grep -q "<summary xml:lang=\"$language\">" "$SHARE/metainfo/$ID.metainfo.xml" || fail "the metainfo has no $language summary"
+done
 zcat "$SHARE/man/man6/zephyrand.6.gz" | grep -qx '\.I /usr/share/games/zephyrand' ||
     fail "the manual page does not tell where the sounds are installed"
 # The package's own papers: the changelog leads with this release.

@@ -49,12 +49,14 @@ expected_files="./usr/games/zephyrand
 ./usr/share/icons/hicolor/256x256/apps/$ID.png
 ./usr/share/icons/hicolor/48x48/apps/$ID.png
 ./usr/share/icons/hicolor/scalable/apps/$ID.svg
+./usr/share/man/de/man6/zephyrand.6.gz
+./usr/share/man/fr/man6/zephyrand.6.gz
 ./usr/share/man/man6/zephyrand.6.gz
 ./usr/share/metainfo/$ID.metainfo.xml"
 files=$(dpkg-deb -c "$DEB" | awk '$1 !~ /^d/ { print $6 }' | sort)
 [ "$files" = "$expected_files" ] || fail "the package holds other files:
 $(diff <(echo "$expected_files") <(echo "$files"))"
-pass "the package holds the program, its sound module, its sounds, desktop entry, metainfo, icons, manual page, copyright and changelog"
+pass "the package holds the program, its sound module, its sounds, desktop entry, metainfo, icons, manual pages (English, German, French), copyright and changelog"
 
 # Debian's own check of a package finds no error and nothing to warn of; a
 # note it makes is one the README gives the reason for.

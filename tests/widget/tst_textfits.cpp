@@ -10,12 +10,14 @@
 #include "screens/Unit_Home.h"
 #include "screens/Unit_TapAliens.h"
 #include "screens/Unit_Typing.h"
+#include "system/Translations.h"
 
 #include <QAbstractScrollArea>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
@@ -33,6 +35,7 @@
 
 // Run once with the URW faces the screens were laid out for and once with
 // only DejaVu installed (FONTCONFIG_FILE): ZEPHYRAND_TEST_FACES names which.
+// Each runs in English and in every language the game speaks (LANG).
 class TestTextFits : public QObject
 {
     Q_OBJECT
@@ -52,6 +55,7 @@ private slots:
 private:
     std::unique_ptr<GameSession> m_session;
     bool m_gameFaces = false;
+    bool m_translated = false;
 };
 
 namespace {
@@ -310,6 +314,12 @@ void TestTextFits::initTestCase()
     // The run checks the faces it claims to: the game's own, or the stand-in.
     const QString family = QFontInfo(QFont(QString::fromLatin1(Look::GameFontFamily))).family();
     QVERIFY2(family.startsWith(m_gameFaces ? u"Nimbus Sans" : u"DejaVu Sans"), qPrintable(family));
+    // The screens in the desktop's language, as the game shows them; a run
+    // that asks for another language checks that one.
+    InstallTranslations();
+    m_translated = TForm1::tr("Choose a difficulty:") != u"Choose a difficulty:";
+    const QString language = QLocale().name().left(2);
+    QVERIFY2(m_translated == (language == u"de" || language == u"fr"), qPrintable(QLocale().name()));
 }
 
 void TestTextFits::init()
@@ -448,6 +458,8 @@ void TestTextFits::gameFacesKeepTheLaidOutSizes()
     QFETCH(int, pixelSize);
     if (!m_gameFaces)
         QSKIP("a stand-in face may shrink captions");
+    if (m_translated)
+        QSKIP("a translated caption may be shrunk to fit; its counts never are (countsShowTheWidestNumber)");
 
     QWidget *window = windowOf(screen);
     QList<QWidget *> shown;

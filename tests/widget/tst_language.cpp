@@ -1,0 +1,159 @@
+#include "GameSession.h"
+
+#include "progress/Progress.h"
+#include "screens/Unit_GetMoreAliens.h"
+#include "screens/Unit_GetMoreCoins.h"
+#include "screens/Unit_Home.h"
+#include "screens/Unit_TapAliens.h"
+#include "screens/Unit_Typing.h"
+#include "system/Translations.h"
+#include "widgets/TypingLineEdit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+// Run once for each language the game speaks, with the desktop's locale in
+// LANG and the language the screens must then speak in
+// ZEPHYRAND_TEST_LANGUAGE (en, de or fr): the game's texts and the toolkit's
+// follow the desktop, the progress texts and the save file do not.
+class TestLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void screensSpeakTheDesktopsLanguage_data();
+    void screensSpeakTheDesktopsLanguage();
+    void boxButtonsSpeakTheDesktopsLanguage();
+    void progressTextsAndSavesStayTheGames();
+
+private:
+    int m_language = 0;
+    std::unique_ptr<GameSession> m_session;
+};
+
+namespace {
+
+using Shown = std::function<QString()>;
+
+// The languages in the order of the table's columns.
+const QStringList Languages{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr")};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Shown)
+
+void TestLanguage::initTestCase()
+{
+    m_language = int(Languages.indexOf(qEnvironmentVariable("ZEPHYRAND_TEST_LANGUAGE")));
+    QVERIFY2(m_language >= 0, "ZEPHYRAND_TEST_LANGUAGE is en, de or fr");
+    // As the game does at its start.
+    InstallTranslations();
+}
+
+void TestLanguage::init()
+{
+    m_session = std::make_unique<GameSession>();
+}
+
+void TestLanguage::cleanup()
+{
+    m_session.reset();
+}
+
+// A text of each screen, of each kind: captions, buttons, tabs, the prompt,
+// the screens' names and the controls' names for screen readers.
+void TestLanguage::screensSpeakTheDesktopsLanguage_data()
+{
+    QTest::addColumn<Shown>("shown");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("home tab") << Shown([] { return Form1->TabControl1->tabText(0); })
+                              << QStringList{"Home", "Start", "Accueil"};
+    QTest::newRow("about tab") << Shown([] { return Form1->TabControl1->tabText(2); })
+                               << QStringList{"About", "Info", "À propos"};
+    QTest::newRow("difficulty") << Shown([] { return Form1->Button2->text(); })
+                                << QStringList{"Medium", "Mittel", "Moyen"};
+    QTest::newRow("name prompt") << Shown([] { return Form1->PlayerName->placeholderText(); })
+                                 << QStringList{"Enter a Player Name", "Gib einen Spielernamen ein",
+                                                "Saisis un nom de joueur"};
+    QTest::newRow("home's name") << Shown([] { return Form1->accessibleName(); })
+                                 << QStringList{"Zephyrand – Home", "Zephyrand – Start", "Zephyrand – Accueil"};
+    QTest::newRow("coin shop's name") << Shown([] { return Form3->accessibleName(); })
+                                      << QStringList{"Zephyrand – Get More Coins", "Zephyrand – Mehr Münzen",
+                                                     "Zephyrand – Plus de pièces"};
+    QTest::newRow("upgrade button") << Shown([] { return Form3->Button7->text(); })
+                                    << QStringList{"Upgrade", "Upgrade", "Améliorer"};
+    QTest::newRow("back's name") << Shown([] { return Form3->Button1->accessibleName(); })
+                                 << QStringList{"Back", "Zurück", "Retour"};
+    QTest::newRow("typing caption") << Shown([] { return Form2->Label1->text(); })
+                                    << QStringList{"Typing Easy", "Tippen: Leicht", "Frappe\u00a0: Facile"};
+    QTest::newRow("tapping's name") << Shown([] { return Form4->accessibleName(); })
+                                    << QStringList{"Zephyrand – Tapping", "Zephyrand – Antippen",
+                                                   "Zephyrand – Toucher la Terre"};
+    // The price is the game's own text form, as the shop shows it.
+    QTest::newRow("alien's buy button")
+        << Shown([] { return Form5->Button3->accessibleName(); })
+        << QStringList{"Buy Standard Alien, 100 coins", "Standard-Alien kaufen, 100 coins",
+                       "Acheter\u00a0: Alien standard, 100 coins"};
+}
+
+void TestLanguage::screensSpeakTheDesktopsLanguage()
+{
+    QFETCH(Shown, shown);
+    QFETCH(QStringList, expected);
+
+    m_session->start();
+    QCOMPARE(shown(), expected[m_language]);
+}
+
+// The toolkit's own texts come in the desktop's language too.
+void TestLanguage::boxButtonsSpeakTheDesktopsLanguage()
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Zephyrand"), QString(),
+                    QMessageBox::Yes | QMessageBox::No);
+    const QStringList yes{"&Yes", "&Ja", "&Oui"};
+    const QStringList no{"&No", "&Nein", "&Non"};
+    QCOMPARE(box.button(QMessageBox::Yes)->text(), yes[m_language]);
+    QCOMPARE(box.button(QMessageBox::No)->text(), no[m_language]);
+}
+
+// The progress texts are the game's data: the shops read the level and the
+// counts back from them, and the save file holds them as the game wrote them,
+// whatever the desktop's language.
+void TestLanguage::progressTextsAndSavesStayTheGames()
+{
+    m_session->folder.writeSavefileWith({{Progress::TotalCoins, QStringLiteral("102")}});
+    m_session->start();
+    Form1->Button5Click();
+    QTest::mouseClick(Form3->Button7, Qt::LeftButton);
+    QCOMPARE(Form3->TappingPowerLevel->text(), QStringLiteral("Level 2"));
+    QCOMPARE(Form3->TappingPowerUpgradeCost->text(), QStringLiteral("4 coins"));
+    QCOMPARE(Form3->Coins_per_tap->text(), QStringLiteral("2 coins per tap"));
+    QTest::mouseClick(Form3->Button1, Qt::LeftButton);
+
+    Form1->Button4Click();
+    QTest::mouseClick(Form5->Button3, Qt::LeftButton);
+    QCOMPARE(Form5->StandardAlien->text(), QStringLiteral("1 owned"));
+    QCOMPARE(m_session->dialogs.messages, QStringList());
+    QTest::mouseClick(Form5->Button1, Qt::LeftButton);
+
+    QCOMPARE(m_session->folder.savedLine(Progress::TotalCoins), QStringLiteral("0"));
+    QCOMPARE(m_session->folder.savedLine(Progress::TappingPowerLevel), QStringLiteral("2"));
+    QCOMPARE(m_session->folder.savedLine(Progress::CoinsPerTap), QStringLiteral("2"));
+    QCOMPARE(m_session->folder.savedLine(Progress::StandardAlien), QStringLiteral("1 owned"));
+    QCOMPARE(m_session->folder.savedLine(Progress::CapitalLetters), QStringLiteral("FALSE"));
+}
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"
