@@ -106,6 +106,10 @@ TForm2::TForm2(QWidget *parent)
     wordLayout->addWidget(WordLabel, 0, Qt::AlignCenter);
     WordLabel->setFont(QFont(QString::fromLatin1(Look::TypingFontFamily)));
     Look::SetFont(WordLabel, 22, Look::Bold);
+    // Letters such as "j" and "f" ink a pixel or two past their advance in
+    // some faces: a little room on each side keeps all of the string inside
+    // the label, which stays centred where it was.
+    WordLabel->setContentsMargins(2, 0, 2, 0);
     WordLabel->setAccessibleDescription(WordLabelDescription());
 
     WordEdit->setFixedHeight(35);
