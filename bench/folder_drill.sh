@@ -13,11 +13,11 @@
 source "$(dirname "$0")/drill_session.sh"
 export QT_QPA_PLATFORM=offscreen
 
-# The game as installed: its sounds in ../share/zephyrand beside it.
+# The game as installed: its sounds in ../share/games/zephyrand beside it.
 installed="$WORK/installed"
-mkdir -p "$installed/bin" "$installed/share/zephyrand"
-cp "$GAME" "$installed/bin/zephyrand"
-cp "$SOUNDS"/*.wav "$installed/share/zephyrand/"
+mkdir -p "$installed/games" "$installed/share/games/zephyrand"
+cp "$GAME" "$installed/games/zephyrand"
+cp "$SOUNDS"/*.wav "$installed/share/games/zephyrand/"
 
 # Runs the game from a folder with the arguments given until its save file
 # shows in the folder it should play in; ends it with SIGTERM. Prints "ok",
@@ -60,7 +60,7 @@ touch "$WORK/game.log"
 odd=$(printf '%s/caf\xe9-\xff\xfe' "$WORK")
 mkdir -p "$WORK/elsewhere"
 before=$(contents "$WORK")
-result=$(plays_in "$odd" "$WORK/elsewhere" "$installed/bin/zephyrand" --game-folder "$odd")
+result=$(plays_in "$odd" "$WORK/elsewhere" "$installed/games/zephyrand" --game-folder "$odd")
 made_only "--game-folder with bytes that are not UTF-8" "$result" "$before" "$(contents "$WORK")" "$odd"
 
 # A relative XDG_DATA_HOME.
@@ -68,7 +68,7 @@ home="$WORK/home"
 mkdir -p "$home"
 before=$(contents "$WORK")
 result=$(HOME=$home XDG_DATA_HOME=relative/data plays_in "$home/.local/share/zephyrand" "$WORK/elsewhere" \
-    "$installed/bin/zephyrand")
+    "$installed/games/zephyrand")
 made_only "a relative XDG_DATA_HOME" "$result" "$before" "$(contents "$WORK")" "$home/.local"
 
 # HOME unset: the home of the password database. The game sees it as an
@@ -82,7 +82,7 @@ if unshare -m mount -t tmpfs drill "$real_home" 2>/dev/null; then
         mount -t tmpfs drill "$1" && mount --bind "$WORK" "$WORK" && mount -o remount,bind,ro / || exit 3
         unset HOME XDG_DATA_HOME
         plays_in "$1/.local/share/zephyrand" "$2" "$3" >"$WORK/home-result"
-        find "$1" -mindepth 1 | LC_ALL=C sort >"$WORK/home-made"' drill "$real_home" "$WORK/elsewhere" "$installed/bin/zephyrand" &&
+        find "$1" -mindepth 1 | LC_ALL=C sort >"$WORK/home-made"' drill "$real_home" "$WORK/elsewhere" "$installed/games/zephyrand" &&
         cat "$WORK/home-result") || result="the drill could not hide $real_home"
     made_only "HOME unset" "$result" "" "$(cat "$WORK/home-made" 2>/dev/null)" "$real_home/.local"
 else
