@@ -132,8 +132,16 @@ StatisticsPage::StatisticsPage(QWidget *parent)
 
     auto *table = new QGridLayout;
     table->setHorizontalSpacing(12);
-    //: A column heading of the table of bests: the number of games played on each difficulty.
-    const QString headings[] = {tr("Games", "column"), tr("Best speed"), tr("Best accuracy")};
+    // Column headings under "Your best per difficulty:", so a language may
+    // leave the "best" to it: the table has the window's width and no more.
+    const QString headings[] = {
+        //: A column heading of the table of bests: the number of games played on each difficulty.
+        tr("Games", "column"),
+        //: A column heading of the table of bests; short: the table must fit the window.
+        tr("Best speed"),
+        //: A column heading of the table of bests; short: the table must fit the window.
+        tr("Best accuracy"),
+    };
     for (int column = 0; column < 3; ++column)
         table->addWidget(pageLabel(headings[column], 18, Look::Bold), 0, column + 1);
     for (int row = 0; row < 3; ++row) {

@@ -288,11 +288,13 @@
     </message>
     <message>
         <source>Best speed</source>
-        <translation>Bestes Tempo</translation>
+        <extracomment>A column heading of the table of bests; short: the table must fit the window.</extracomment>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Best accuracy</source>
-        <translation>Beste Genauigkeit</translation>
+        <extracomment>A column heading of the table of bests; short: the table must fit the window.</extracomment>
+        <translation>Genauigkeit</translation>
     </message>
     <message>
         <source>Last game</source>

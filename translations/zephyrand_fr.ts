@@ -288,11 +288,13 @@
     </message>
     <message>
         <source>Best speed</source>
-        <translation>Meilleure vitesse</translation>
+        <extracomment>A column heading of the table of bests; short: the table must fit the window.</extracomment>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Best accuracy</source>
-        <translation>Meilleure précision</translation>
+        <extracomment>A column heading of the table of bests; short: the table must fit the window.</extracomment>
+        <translation>Précision</translation>
     </message>
     <message>
         <source>Last game</source>
