@@ -1,5 +1,6 @@
 #include "progress/TypingFigures.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -94,7 +95,8 @@ QChar TypingFigures::LetterAt(int index)
 
 QString SpeedText(const TypingFigures &figures)
 {
-    return QStringLiteral("%1 characters a minute (%2 words)")
+    //: A game's speed: %1 characters a minute, %2 words a minute.
+    return QCoreApplication::translate("TypingFigures", "%1 characters a minute (%2 words)")
         .arg(std::lround(figures.charactersPerMinute()))
         .arg(std::lround(figures.wordsPerMinute()));
 }
@@ -110,5 +112,11 @@ QString AccuracyText(const TypingFigures &figures)
         shown = std::min(shown, 99.0);
     if (figures.rightKeys > 0)
         shown = std::max(shown, 1.0);
-    return QStringLiteral("%1%").arg(shown);
+    return PercentText(std::lround(shown));
+}
+
+QString PercentText(long percent)
+{
+    //: A percentage ("96%"), as accuracies are shown.
+    return QCoreApplication::translate("TypingFigures", "%1%").arg(percent);
 }

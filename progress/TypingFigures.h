@@ -53,6 +53,8 @@ public:
     friend bool operator==(const TypingFigures &, const TypingFigures &) = default;
 };
 
-// The figures as the game writes them, rounded as the player reads them.
+// The figures as the game shows them, rounded as the player reads them, in the
+// player's language. The history file never holds them.
 QString SpeedText(const TypingFigures &figures);     // "112 characters a minute (22 words)"
 QString AccuracyText(const TypingFigures &figures);  // "96%", or "–" without a letter keystroke
+QString PercentText(long percent);                   // "96%"

@@ -15,14 +15,59 @@
 
 namespace {
 
-const QString SpeedCaption = QStringLiteral("Speed: %1");
-const QString AccuracyCaption = QStringLiteral("Accuracy: %1");
-const QString ResultText = QStringLiteral("This game: %1, %2 right, %3 strings.");
-const QString MissedText = QStringLiteral("Missed most: %1.");
-const QString FirstGameText = QStringLiteral("Your first game on %1: the best to beat.");
-const QString NewBestText = QStringLiteral("A new best %1 on %2!");
-const QString BestText = QStringLiteral("Best on %1: %2 characters a minute, %3 right.");
-const QString NotKeptText = QStringLiteral("This game could not be added to your history.");
+QString SpeedCaption()
+{
+    //: The running game's speed under the entry; %1 is "112 characters a minute (22 words)".
+    return GameFigures::tr("Speed: %1");
+}
+
+QString AccuracyCaption()
+{
+    //: The running game's accuracy under the entry; %1 is "96%".
+    return GameFigures::tr("Accuracy: %1");
+}
+
+QString ResultText()
+{
+    //: %1 is the speed ("112 characters a minute (22 words)"), %2 the accuracy ("96%"), %3 the strings typed.
+    return GameFigures::tr("This game: %1, %2 right, %3 strings.");
+}
+
+QString MissedText()
+{
+    //: %1 is the letters missed most often ("e, T, q").
+    return GameFigures::tr("Missed most: %1.");
+}
+
+QString FirstGameText()
+{
+    //: %1 is the difficulty ("Easy").
+    return GameFigures::tr("Your first game on %1: the best to beat.");
+}
+
+// A best beaten; each its own sentence, for languages that word them apart.
+QString NewBestText(bool speed, bool accuracy, const QString &difficulty)
+{
+    if (speed && accuracy)
+        //: %1 is the difficulty ("Easy").
+        return GameFigures::tr("A new best speed and accuracy on %1!").arg(difficulty);
+    if (speed)
+        //: %1 is the difficulty ("Easy").
+        return GameFigures::tr("A new best speed on %1!").arg(difficulty);
+    //: %1 is the difficulty ("Easy").
+    return GameFigures::tr("A new best accuracy on %1!").arg(difficulty);
+}
+
+QString BestText()
+{
+    //: %1 is the difficulty ("Easy"), %2 a speed in characters a minute, %3 an accuracy ("96%").
+    return GameFigures::tr("Best on %1: %2 characters a minute, %3 right.");
+}
+
+QString NotKeptText()
+{
+    return GameFigures::tr("This game could not be added to your history.");
+}
 
 QLabel *figureLabel(int size, int style)
 {
@@ -31,11 +76,6 @@ QLabel *figureLabel(int size, int style)
     Look::SetTextColour(label, Look::White);
     label->setWordWrap(true);
     return label;
-}
-
-QString percent(double value)
-{
-    return QStringLiteral("%1%").arg(std::lround(value));
 }
 
 // Beating a best means beating it as the player reads it, rounded.
@@ -60,11 +100,11 @@ GameFigures::GameFigures(TypingLineEdit *entry, QWidget *parent)
     layout->setContentsMargins(10, 10, 10, 10);
     // Each line tells what it is, also where its text alone would not.
     const std::pair<QLabel *, QString> lines[] = {
-        {Speed, QStringLiteral("Speed")},
-        {Accuracy, QStringLiteral("Accuracy")},
-        {Result, QStringLiteral("This game")},
-        {Comparison, QStringLiteral("Against your best")},
-        {Missed, QStringLiteral("Letters missed")},
+        {Speed, tr("Speed")},
+        {Accuracy, tr("Accuracy")},
+        {Result, tr("This game")},
+        {Comparison, tr("Against your best")},
+        {Missed, tr("Letters missed")},
     };
     for (const auto &[label, what] : lines) {
         label->setAccessibleDescription(what);
@@ -75,6 +115,12 @@ GameFigures::GameFigures(TypingLineEdit *entry, QWidget *parent)
             layout->addStretch(1);
     }
     StartGame();
+}
+
+QString GameFigures::WrongWord()
+{
+    //: What a screen reader says, once, for each wrong letter typed.
+    return tr("wrong");
 }
 
 void GameFigures::StartGame()
@@ -113,13 +159,13 @@ void GameFigures::GameEnded(Difficulty difficulty, bool capitals)
 {
     showRunning();
     const QString accuracy = AccuracyText(m_figures);
-    Result->setText(ResultText.arg(SpeedText(m_figures), accuracy).arg(m_figures.strings));
+    Result->setText(ResultText().arg(SpeedText(m_figures), accuracy).arg(m_figures.strings));
     const QString missed = m_figures.mostMissed();
-    Missed->setText(missed.isEmpty() ? QString() : MissedText.arg(missed));
+    Missed->setText(missed.isEmpty() ? QString() : MissedText().arg(missed));
     if (!TypingHistory)
         return;
 
-    const QString difficultyName = RuleOf(difficulty)->name.toString();
+    const QString difficultyName = ShownName(*RuleOf(difficulty));
     const Bests before = TypingHistory->BestsOf(difficulty);
     GameRecord record;
     record.endedAt = QDateTime::currentSecsSinceEpoch();
@@ -130,7 +176,7 @@ void GameFigures::GameEnded(Difficulty difficulty, bool capitals)
         TypingHistory->Record(record);
     } catch (const GameError &error) {
         qWarning().noquote() << "The game could not be added to the history:" << error.message() << error.whereToLook();
-        Comparison->setText(NotKeptText);
+        Comparison->setText(NotKeptText());
         return;
     }
 
@@ -138,23 +184,21 @@ void GameFigures::GameEnded(Difficulty difficulty, bool capitals)
     const std::optional<double> thisAccuracy = m_figures.accuracy();
     const bool moreAccurateThanEver = thisAccuracy && beats(*thisAccuracy, before.accuracy);
     if (before.games == 0)
-        Comparison->setText(FirstGameText.arg(difficultyName));
-    else if (fasterThanEver && moreAccurateThanEver)
-        Comparison->setText(NewBestText.arg(QStringLiteral("speed and accuracy"), difficultyName));
-    else if (fasterThanEver)
-        Comparison->setText(NewBestText.arg(QStringLiteral("speed"), difficultyName));
-    else if (moreAccurateThanEver)
-        Comparison->setText(NewBestText.arg(QStringLiteral("accuracy"), difficultyName));
+        Comparison->setText(FirstGameText().arg(difficultyName));
+    else if (fasterThanEver || moreAccurateThanEver)
+        Comparison->setText(NewBestText(fasterThanEver, moreAccurateThanEver, difficultyName));
     else
-        Comparison->setText(BestText.arg(difficultyName)
+        Comparison->setText(BestText()
+                                .arg(difficultyName)
                                 .arg(std::lround(before.charactersPerMinute.value_or(0)))
-                                .arg(before.accuracy ? percent(*before.accuracy) : QStringLiteral("–")));
+                                .arg(before.accuracy ? PercentText(std::lround(*before.accuracy))
+                                                     : QStringLiteral("–")));
 }
 
 void GameFigures::showRunning()
 {
-    Speed->setText(SpeedCaption.arg(SpeedText(m_figures)));
-    Accuracy->setText(AccuracyCaption.arg(AccuracyText(m_figures)));
+    Speed->setText(SpeedCaption().arg(SpeedText(m_figures)));
+    Accuracy->setText(AccuracyCaption().arg(AccuracyText(m_figures)));
 }
 
 void GameFigures::showMistake(bool mistake)

@@ -24,8 +24,9 @@ public:
     // The colour of an entry holding a mistake: dark enough to read on the
     // entry's white.
     static inline const QColor WrongColour = QColor(0xB3, 0x00, 0x1B);
-    // What a screen reader hears once for each new mistake.
-    static inline const QString WrongWord = QStringLiteral("wrong");
+    // What a screen reader hears once for each new mistake, in the player's
+    // language.
+    static QString WrongWord();
 
     QLabel *Speed;
     QLabel *Accuracy;

@@ -13,12 +13,35 @@
 
 namespace {
 
-const QString NoGames = QStringLiteral("No games played yet. Finish a 90-second game and your speed and "
-                                       "accuracy show here.");
-const QString GamesText = QStringLiteral("Games played: %1");
-const QString LastGameText = QStringLiteral("Last game (%1): %2, %3 right.");
-const QString MissedMostText = QStringLiteral("Missed most in your last %1 games: %2.");
-const QString ChartCaptionText = QStringLiteral("Your last %1 games, the newest on the right:");
+QString NoGames()
+{
+    return StatisticsPage::tr("No games played yet. Finish a 90-second game and your speed and "
+                              "accuracy show here.");
+}
+
+QString GamesText()
+{
+    return StatisticsPage::tr("Games played: %1");
+}
+
+QString LastGameText()
+{
+    //: %1 is the difficulty, %2 the speed ("112 characters a minute (22 words)"), %3 the accuracy ("96%").
+    return StatisticsPage::tr("Last game (%1): %2, %3 right.");
+}
+
+QString MissedMostText()
+{
+    //: %1 is the number of games, %2 the letters ("e, T, q").
+    return StatisticsPage::tr("Missed most in your last %1 games: %2.");
+}
+
+QString ChartCaptionText()
+{
+    return StatisticsPage::tr("Your last %1 games, the newest on the right:");
+}
+
+// Shown for a figure that has no value yet.
 const QString Nothing = QStringLiteral("–");
 
 QLabel *pageLabel(const QString &text, int size, int style = Look::Plain)
@@ -34,34 +57,47 @@ QLabel *pageLabel(const QString &text, int size, int style = Look::Plain)
 void showFigure(QLabel *label, const QString &text, const QString &what)
 {
     label->setText(text);
-    label->setAccessibleName(QStringLiteral("%1: %2").arg(what, text));
+    //: A figure as a screen reader speaks it: %1 what it is ("Best speed on Easy"), %2 the figure.
+    label->setAccessibleName(StatisticsPage::tr("%1: %2").arg(what, text));
     label->setAccessibleDescription(what);
 }
 
 QString percent(double value)
 {
-    return QStringLiteral("%1%").arg(std::lround(value));
+    return PercentText(std::lround(value));
 }
 
-QString range(double lowest, double highest, const QString &unit)
+QString speed(double value)
+{
+    //: A speed in the chart's summary for screen readers.
+    return StatisticsPage::tr("%1 characters a minute").arg(std::lround(value));
+}
+
+// "60%" or "from 60% to 100%"; "33 characters a minute" or "from 33 to 46
+// characters a minute": each language words both its own way.
+QString range(double lowest, double highest, bool accuracy)
 {
     if (std::lround(lowest) == std::lround(highest))
-        return QStringLiteral("%1%2").arg(std::lround(lowest)).arg(unit);
-    // "from 60% to 100%", but "from 33 to 46 characters a minute".
-    const QString lowUnit = unit.startsWith(QLatin1Char(' ')) ? QString() : unit;
-    return QStringLiteral("from %1%2 to %3%4").arg(std::lround(lowest)).arg(lowUnit).arg(std::lround(highest)).arg(unit);
+        return accuracy ? percent(lowest) : speed(lowest);
+    if (accuracy)
+        //: An accuracy range in the chart's summary for screen readers: %1 and %2 are percentages ("60%").
+        return StatisticsPage::tr("from %1 to %2", "accuracy").arg(percent(lowest), percent(highest));
+    //: A speed range in the chart's summary for screen readers: %1 and %2 are characters a minute.
+    return StatisticsPage::tr("from %1 to %2 characters a minute").arg(std::lround(lowest)).arg(std::lround(highest));
 }
 
 // What the chart shows, in words, for a screen reader.
 QString chartSummary(const std::vector<ProgressChart::Game> &games)
 {
     if (games.empty())
-        return NoGames;
+        return NoGames();
     const auto [slowest, fastest] = std::minmax_element(
         games.begin(), games.end(), [](const auto &a, const auto &b) { return a.speed < b.speed; });
-    QString summary = QStringLiteral("Last %1 games. Speed %2, %3 in the first of them and %4 in the last.")
+    //: The chart's summary for screen readers: %1 is the number of games, %2 the range of speeds
+    //: ("from 33 to 46 characters a minute"), %3 and %4 speeds in characters a minute.
+    QString summary = StatisticsPage::tr("Last %1 games. Speed %2, %3 in the first of them and %4 in the last.")
                           .arg(games.size())
-                          .arg(range(slowest->speed, fastest->speed, QStringLiteral(" characters a minute")))
+                          .arg(range(slowest->speed, fastest->speed, false))
                           .arg(std::lround(games.front().speed))
                           .arg(std::lround(games.back().speed));
     std::vector<double> accuracies;
@@ -71,8 +107,9 @@ QString chartSummary(const std::vector<ProgressChart::Game> &games)
     }
     if (!accuracies.empty()) {
         const auto [least, most] = std::minmax_element(accuracies.begin(), accuracies.end());
-        summary += QStringLiteral(" Accuracy %1, %2 in the last game typed.")
-                       .arg(range(*least, *most, QStringLiteral("%")))
+        //: Follows the chart's summary: %1 is the range of accuracies ("from 60% to 100%"), %2 a percentage.
+        summary += StatisticsPage::tr(" Accuracy %1, %2 in the last game typed.")
+                       .arg(range(*least, *most, true))
                        .arg(percent(accuracies.back()));
     }
     return summary;
@@ -91,15 +128,24 @@ StatisticsPage::StatisticsPage(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(5, 10, 5, 10);
     layout->setSpacing(6);
-    layout->addWidget(pageLabel(QStringLiteral("Your best per difficulty:"), 24, Look::Bold | Look::Underlined));
+    layout->addWidget(pageLabel(tr("Your best per difficulty:"), 24, Look::Bold | Look::Underlined));
 
     auto *table = new QGridLayout;
     table->setHorizontalSpacing(12);
-    const QString headings[] = {QStringLiteral("Games"), QStringLiteral("Best speed"), QStringLiteral("Best accuracy")};
+    // Column headings under "Your best per difficulty:", so a language may
+    // leave the "best" to it: the table has the window's width and no more.
+    const QString headings[] = {
+        //: A column heading of the table of bests: the number of games played on each difficulty.
+        tr("Games", "column"),
+        //: A column heading of the table of bests; short: the table must fit the window.
+        tr("Best speed"),
+        //: A column heading of the table of bests; short: the table must fit the window.
+        tr("Best accuracy"),
+    };
     for (int column = 0; column < 3; ++column)
         table->addWidget(pageLabel(headings[column], 18, Look::Bold), 0, column + 1);
     for (int row = 0; row < 3; ++row) {
-        table->addWidget(pageLabel(DifficultyRules()[row].name.toString(), 18, Look::Bold), row + 1, 0);
+        table->addWidget(pageLabel(ShownName(DifficultyRules()[row]), 18, Look::Bold), row + 1, 0);
         DifficultyGames[row] = pageLabel(QString(), 18);
         BestSpeed[row] = pageLabel(QString(), 18);
         BestAccuracy[row] = pageLabel(QString(), 18);
@@ -114,9 +160,9 @@ StatisticsPage::StatisticsPage(QWidget *parent)
         label->setWordWrap(true);
         layout->addWidget(label);
     }
-    LastGame->setAccessibleDescription(QStringLiteral("Last game"));
-    MissedMost->setAccessibleDescription(QStringLiteral("Letters missed most"));
-    Chart->setAccessibleName(QStringLiteral("Chart of speed and accuracy"));
+    LastGame->setAccessibleDescription(tr("Last game"));
+    MissedMost->setAccessibleDescription(tr("Letters missed most"));
+    Chart->setAccessibleName(tr("Chart of speed and accuracy"));
     Chart->setMinimumHeight(160);
     layout->addWidget(Chart, 1);
 
@@ -129,16 +175,17 @@ void StatisticsPage::ShowHistory()
     int games = 0;
     for (int row = 0; row < 3; ++row) {
         const DifficultyRule &rule = DifficultyRules()[row];
-        const QString name = rule.name.toString();
+        const QString name = ShownName(rule);
         const Bests bests = TypingHistory->BestsOf(rule.difficulty);
         games += bests.games;
-        showFigure(DifficultyGames[row], QString::number(bests.games), QStringLiteral("Games on %1").arg(name));
+        showFigure(DifficultyGames[row], QString::number(bests.games), tr("Games on %1").arg(name));
         showFigure(BestSpeed[row],
-                   bests.charactersPerMinute ? QStringLiteral("%1 a minute").arg(std::lround(*bests.charactersPerMinute))
+                   //: A best speed in the table of bests: characters a minute.
+                   bests.charactersPerMinute ? tr("%1 a minute").arg(std::lround(*bests.charactersPerMinute))
                                              : Nothing,
-                   QStringLiteral("Best speed on %1").arg(name));
+                   tr("Best speed on %1").arg(name));
         showFigure(BestAccuracy[row], bests.accuracy ? percent(*bests.accuracy) : Nothing,
-                   QStringLiteral("Best accuracy on %1").arg(name));
+                   tr("Best accuracy on %1").arg(name));
     }
 
     std::vector<ProgressChart::Game> chart;
@@ -151,23 +198,23 @@ void StatisticsPage::ShowHistory()
             missed.misses[letter] += record->figures.misses[letter];
     }
     const QString missedLetters = missed.mostMissed();
-    MissedMost->setText(missedLetters.isEmpty() ? QString() : MissedMostText.arg(chart.size()).arg(missedLetters));
+    MissedMost->setText(missedLetters.isEmpty() ? QString() : MissedMostText().arg(chart.size()).arg(missedLetters));
     if (!records.empty()) {
         const GameRecord &last = records.back();
-        LastGame->setText(LastGameText.arg(RuleOf(last.difficulty)->name.toString(), SpeedText(last.figures),
-                                           AccuracyText(last.figures)));
+        LastGame->setText(LastGameText().arg(ShownName(*RuleOf(last.difficulty)), SpeedText(last.figures),
+                                             AccuracyText(last.figures)));
     }
     if (games == 0) {
-        Games->setText(NoGames);
+        Games->setText(NoGames());
         Games->setWordWrap(true);
-        Games->setAccessibleName(NoGames);
-        Games->setAccessibleDescription(QStringLiteral("Games played"));
+        Games->setAccessibleName(NoGames());
+        Games->setAccessibleDescription(tr("Games played"));
         LastGame->clear();
     } else {
-        showFigure(Games, GamesText.arg(games), QStringLiteral("Games played"));
+        showFigure(Games, GamesText().arg(games), tr("Games played"));
         Games->setAccessibleName(Games->text());
     }
-    ChartCaption->setText(chart.empty() ? QString() : ChartCaptionText.arg(chart.size()));
+    ChartCaption->setText(chart.empty() ? QString() : ChartCaptionText().arg(chart.size()));
     Chart->setVisible(!chart.empty());
     Chart->setGames(chart);
     Chart->setAccessibleDescription(chartSummary(chart));

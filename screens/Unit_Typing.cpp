@@ -167,7 +167,7 @@ void TForm2::FormShow()
 void TForm2::WordEditTyping()
 {
     if (Figures->EntryTyped(WordLabel->text()))
-        m_news->announce(GameFigures::WrongWord);
+        m_news->announce(GameFigures::WrongWord());
     PlaySound(TypeSound);
     if (WordEdit->text() == WordLabel->text()) {
         PlaySound(CorrectSound);

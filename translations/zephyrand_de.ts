@@ -42,6 +42,83 @@
     </message>
 </context>
 <context>
+    <name>GameFigures</name>
+    <message>
+        <source>Speed: %1</source>
+        <extracomment>The running game&apos;s speed under the entry; %1 is &quot;112 characters a minute (22 words)&quot;.</extracomment>
+        <translation>Tempo: %1</translation>
+    </message>
+    <message>
+        <source>Accuracy: %1</source>
+        <extracomment>The running game&apos;s accuracy under the entry; %1 is &quot;96%&quot;.</extracomment>
+        <translation>Genauigkeit: %1</translation>
+    </message>
+    <message>
+        <source>This game: %1, %2 right, %3 strings.</source>
+        <extracomment>%1 is the speed (&quot;112 characters a minute (22 words)&quot;), %2 the accuracy (&quot;96%&quot;), %3 the strings typed.</extracomment>
+        <translation>Dieses Spiel: %1, %2 richtig, %3 Buchstabenfolgen.</translation>
+    </message>
+    <message>
+        <source>Missed most: %1.</source>
+        <extracomment>%1 is the letters missed most often (&quot;e, T, q&quot;).</extracomment>
+        <translation>Am häufigsten verfehlt: %1.</translation>
+    </message>
+    <message>
+        <source>Your first game on %1: the best to beat.</source>
+        <extracomment>%1 is the difficulty (&quot;Easy&quot;).</extracomment>
+        <translation>Dein erstes Spiel (%1): die Bestleistung, die es zu schlagen gilt.</translation>
+    </message>
+    <message>
+        <source>A new best speed and accuracy on %1!</source>
+        <extracomment>%1 is the difficulty (&quot;Easy&quot;).</extracomment>
+        <translation>Neue Bestleistung bei Tempo und Genauigkeit (%1)!</translation>
+    </message>
+    <message>
+        <source>A new best speed on %1!</source>
+        <extracomment>%1 is the difficulty (&quot;Easy&quot;).</extracomment>
+        <translation>Neue Bestleistung beim Tempo (%1)!</translation>
+    </message>
+    <message>
+        <source>A new best accuracy on %1!</source>
+        <extracomment>%1 is the difficulty (&quot;Easy&quot;).</extracomment>
+        <translation>Neue Bestleistung bei der Genauigkeit (%1)!</translation>
+    </message>
+    <message>
+        <source>Best on %1: %2 characters a minute, %3 right.</source>
+        <extracomment>%1 is the difficulty (&quot;Easy&quot;), %2 a speed in characters a minute, %3 an accuracy (&quot;96%&quot;).</extracomment>
+        <translation>Bestleistung (%1): %2 Zeichen pro Minute, %3 richtig.</translation>
+    </message>
+    <message>
+        <source>This game could not be added to your history.</source>
+        <translation>Dieses Spiel konnte nicht in deinen Verlauf aufgenommen werden.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Dieses Spiel</translation>
+    </message>
+    <message>
+        <source>Against your best</source>
+        <translation>Im Vergleich zu deiner Bestleistung</translation>
+    </message>
+    <message>
+        <source>Letters missed</source>
+        <translation>Verfehlte Buchstaben</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <extracomment>What a screen reader says, once, for each wrong letter typed.</extracomment>
+        <translation>falsch</translation>
+    </message>
+</context>
+<context>
     <name>GameRules</name>
     <message>
         <source>Easy</source>
@@ -101,6 +178,24 @@
     </message>
 </context>
 <context>
+    <name>ProgressChart</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A mark of the chart&apos;s accuracy scale: 0% to 100%.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>— characters a minute</source>
+        <extracomment>The chart&apos;s key for the line of speeds.</extracomment>
+        <translation>— Zeichen pro Minute</translation>
+    </message>
+    <message>
+        <source>— accuracy</source>
+        <extracomment>The chart&apos;s key for the line of accuracies.</extracomment>
+        <translation>— Genauigkeit</translation>
+    </message>
+</context>
+<context>
     <name>ShopRow</name>
     <message>
         <source>%1, %2</source>
@@ -124,6 +219,115 @@
         <source>, </source>
         <comment>between the totals spoken</comment>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsPage</name>
+    <message>
+        <source>No games played yet. Finish a 90-second game and your speed and accuracy show here.</source>
+        <translation>Noch keine Spiele gespielt. Beende ein 90-Sekunden-Spiel, dann stehen hier dein Tempo und deine Genauigkeit.</translation>
+    </message>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Gespielte Spiele: %1</translation>
+    </message>
+    <message>
+        <source>Last game (%1): %2, %3 right.</source>
+        <extracomment>%1 is the difficulty, %2 the speed (&quot;112 characters a minute (22 words)&quot;), %3 the accuracy (&quot;96%&quot;).</extracomment>
+        <translation>Letztes Spiel (%1): %2, %3 richtig.</translation>
+    </message>
+    <message>
+        <source>Missed most in your last %1 games: %2.</source>
+        <extracomment>%1 is the number of games, %2 the letters (&quot;e, T, q&quot;).</extracomment>
+        <translation>In deinen letzten %1 Spielen am häufigsten verfehlt: %2.</translation>
+    </message>
+    <message>
+        <source>Your last %1 games, the newest on the right:</source>
+        <translation>Deine letzten %1 Spiele, das neueste rechts:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A figure as a screen reader speaks it: %1 what it is (&quot;Best speed on Easy&quot;), %2 the figure.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 characters a minute</source>
+        <extracomment>A speed in the chart&apos;s summary for screen readers.</extracomment>
+        <translation>%1 Zeichen pro Minute</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <comment>accuracy</comment>
+        <extracomment>An accuracy range in the chart&apos;s summary for screen readers: %1 and %2 are percentages (&quot;60%&quot;).</extracomment>
+        <translation>von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>from %1 to %2 characters a minute</source>
+        <extracomment>A speed range in the chart&apos;s summary for screen readers: %1 and %2 are characters a minute.</extracomment>
+        <translation>von %1 bis %2 Zeichen pro Minute</translation>
+    </message>
+    <message>
+        <source>Last %1 games. Speed %2, %3 in the first of them and %4 in the last.</source>
+        <extracomment>The chart&apos;s summary for screen readers: %1 is the number of games, %2 the range of speeds (&quot;from 33 to 46 characters a minute&quot;), %3 and %4 speeds in characters a minute.</extracomment>
+        <translation>Letzte %1 Spiele. Tempo %2, %3 im ersten davon und %4 im letzten.</translation>
+    </message>
+    <message>
+        <source> Accuracy %1, %2 in the last game typed.</source>
+        <extracomment>Follows the chart&apos;s summary: %1 is the range of accuracies (&quot;from 60% to 100%&quot;), %2 a percentage.</extracomment>
+        <translation> Genauigkeit %1, %2 im letzten Spiel mit getippten Buchstaben.</translation>
+    </message>
+    <message>
+        <source>Your best per difficulty:</source>
+        <translation>Deine Bestwerte je Schwierigkeit:</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <comment>column</comment>
+        <extracomment>A column heading of the table of bests: the number of games played on each difficulty.</extracomment>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Best speed</source>
+        <extracomment>A column heading of the table of bests; short: the table must fit the window.</extracomment>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Best accuracy</source>
+        <extracomment>A column heading of the table of bests; short: the table must fit the window.</extracomment>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>Last game</source>
+        <translation>Letztes Spiel</translation>
+    </message>
+    <message>
+        <source>Letters missed most</source>
+        <translation>Am häufigsten verfehlte Buchstaben</translation>
+    </message>
+    <message>
+        <source>Chart of speed and accuracy</source>
+        <translation>Diagramm von Tempo und Genauigkeit</translation>
+    </message>
+    <message>
+        <source>Games on %1</source>
+        <translation>Spiele (%1)</translation>
+    </message>
+    <message>
+        <source>%1 a minute</source>
+        <extracomment>A best speed in the table of bests: characters a minute.</extracomment>
+        <translation>%1 pro Minute</translation>
+    </message>
+    <message>
+        <source>Best speed on %1</source>
+        <translation>Bestes Tempo (%1)</translation>
+    </message>
+    <message>
+        <source>Best accuracy on %1</source>
+        <translation>Beste Genauigkeit (%1)</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Gespielte Spiele</translation>
     </message>
 </context>
 <context>
@@ -226,6 +430,11 @@ Wenn du Ideen hast, wie wir das Spiel verbessern können, melde dich bei uns und
         <source>Note</source>
         <comment>the About tab&apos;s note to players</comment>
         <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <comment>tab</comment>
+        <translation>Statistik</translation>
     </message>
 </context>
 <context>
@@ -389,6 +598,19 @@ Wenn du Ideen hast, wie wir das Spiel verbessern können, melde dich bei uns und
     <message>
         <source>Total Aliens:</source>
         <translation>Aliens:</translation>
+    </message>
+</context>
+<context>
+    <name>TypingFigures</name>
+    <message>
+        <source>%1 characters a minute (%2 words)</source>
+        <extracomment>A game&apos;s speed: %1 characters a minute, %2 words a minute.</extracomment>
+        <translation>%1 Zeichen pro Minute (%2 Wörter)</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage (&quot;96%&quot;), as accuracies are shown.</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,83 @@
     </message>
 </context>
 <context>
+    <name>GameFigures</name>
+    <message>
+        <source>Speed: %1</source>
+        <extracomment>The running game&apos;s speed under the entry; %1 is &quot;112 characters a minute (22 words)&quot;.</extracomment>
+        <translation>Vitesse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Accuracy: %1</source>
+        <extracomment>The running game&apos;s accuracy under the entry; %1 is &quot;96%&quot;.</extracomment>
+        <translation>Précision&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>This game: %1, %2 right, %3 strings.</source>
+        <extracomment>%1 is the speed (&quot;112 characters a minute (22 words)&quot;), %2 the accuracy (&quot;96%&quot;), %3 the strings typed.</extracomment>
+        <translation>Cette partie&#xa0;: %1, %2 de réussite, %3 suites de lettres.</translation>
+    </message>
+    <message>
+        <source>Missed most: %1.</source>
+        <extracomment>%1 is the letters missed most often (&quot;e, T, q&quot;).</extracomment>
+        <translation>Lettres les plus ratées&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Your first game on %1: the best to beat.</source>
+        <extracomment>%1 is the difficulty (&quot;Easy&quot;).</extracomment>
+        <translation>Ta première partie (%1)&#xa0;: le record à battre.</translation>
+    </message>
+    <message>
+        <source>A new best speed and accuracy on %1!</source>
+        <extracomment>%1 is the difficulty (&quot;Easy&quot;).</extracomment>
+        <translation>Nouveau record de vitesse et de précision (%1)&#xa0;!</translation>
+    </message>
+    <message>
+        <source>A new best speed on %1!</source>
+        <extracomment>%1 is the difficulty (&quot;Easy&quot;).</extracomment>
+        <translation>Nouveau record de vitesse (%1)&#xa0;!</translation>
+    </message>
+    <message>
+        <source>A new best accuracy on %1!</source>
+        <extracomment>%1 is the difficulty (&quot;Easy&quot;).</extracomment>
+        <translation>Nouveau record de précision (%1)&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Best on %1: %2 characters a minute, %3 right.</source>
+        <extracomment>%1 is the difficulty (&quot;Easy&quot;), %2 a speed in characters a minute, %3 an accuracy (&quot;96%&quot;).</extracomment>
+        <translation>Record (%1)&#xa0;: %2 caractères par minute, %3 de réussite.</translation>
+    </message>
+    <message>
+        <source>This game could not be added to your history.</source>
+        <translation>Cette partie n’a pas pu être ajoutée à ton historique.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Cette partie</translation>
+    </message>
+    <message>
+        <source>Against your best</source>
+        <translation>Par rapport à ton record</translation>
+    </message>
+    <message>
+        <source>Letters missed</source>
+        <translation>Lettres ratées</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <extracomment>What a screen reader says, once, for each wrong letter typed.</extracomment>
+        <translation>faux</translation>
+    </message>
+</context>
+<context>
     <name>GameRules</name>
     <message>
         <source>Easy</source>
@@ -101,6 +178,24 @@
     </message>
 </context>
 <context>
+    <name>ProgressChart</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A mark of the chart&apos;s accuracy scale: 0% to 100%.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>— characters a minute</source>
+        <extracomment>The chart&apos;s key for the line of speeds.</extracomment>
+        <translation>— caractères par minute</translation>
+    </message>
+    <message>
+        <source>— accuracy</source>
+        <extracomment>The chart&apos;s key for the line of accuracies.</extracomment>
+        <translation>— précision</translation>
+    </message>
+</context>
+<context>
     <name>ShopRow</name>
     <message>
         <source>%1, %2</source>
@@ -124,6 +219,115 @@
         <source>, </source>
         <comment>between the totals spoken</comment>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsPage</name>
+    <message>
+        <source>No games played yet. Finish a 90-second game and your speed and accuracy show here.</source>
+        <translation>Aucune partie jouée pour l’instant. Termine une partie de 90 secondes et ta vitesse et ta précision s’afficheront ici.</translation>
+    </message>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Parties jouées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Last game (%1): %2, %3 right.</source>
+        <extracomment>%1 is the difficulty, %2 the speed (&quot;112 characters a minute (22 words)&quot;), %3 the accuracy (&quot;96%&quot;).</extracomment>
+        <translation>Dernière partie (%1)&#xa0;: %2, %3 de réussite.</translation>
+    </message>
+    <message>
+        <source>Missed most in your last %1 games: %2.</source>
+        <extracomment>%1 is the number of games, %2 the letters (&quot;e, T, q&quot;).</extracomment>
+        <translation>Lettres les plus ratées sur tes %1 dernières parties&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Your last %1 games, the newest on the right:</source>
+        <translation>Tes %1 dernières parties, la plus récente à droite&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A figure as a screen reader speaks it: %1 what it is (&quot;Best speed on Easy&quot;), %2 the figure.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 characters a minute</source>
+        <extracomment>A speed in the chart&apos;s summary for screen readers.</extracomment>
+        <translation>%1 caractères par minute</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <comment>accuracy</comment>
+        <extracomment>An accuracy range in the chart&apos;s summary for screen readers: %1 and %2 are percentages (&quot;60%&quot;).</extracomment>
+        <translation>de %1 à %2</translation>
+    </message>
+    <message>
+        <source>from %1 to %2 characters a minute</source>
+        <extracomment>A speed range in the chart&apos;s summary for screen readers: %1 and %2 are characters a minute.</extracomment>
+        <translation>de %1 à %2 caractères par minute</translation>
+    </message>
+    <message>
+        <source>Last %1 games. Speed %2, %3 in the first of them and %4 in the last.</source>
+        <extracomment>The chart&apos;s summary for screen readers: %1 is the number of games, %2 the range of speeds (&quot;from 33 to 46 characters a minute&quot;), %3 and %4 speeds in characters a minute.</extracomment>
+        <translation>%1 dernières parties. Vitesse %2, %3 dans la première et %4 dans la dernière.</translation>
+    </message>
+    <message>
+        <source> Accuracy %1, %2 in the last game typed.</source>
+        <extracomment>Follows the chart&apos;s summary: %1 is the range of accuracies (&quot;from 60% to 100%&quot;), %2 a percentage.</extracomment>
+        <translation> Précision %1, %2 dans la dernière partie où tu as tapé.</translation>
+    </message>
+    <message>
+        <source>Your best per difficulty:</source>
+        <translation>Tes records par difficulté&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <comment>column</comment>
+        <extracomment>A column heading of the table of bests: the number of games played on each difficulty.</extracomment>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Best speed</source>
+        <extracomment>A column heading of the table of bests; short: the table must fit the window.</extracomment>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Best accuracy</source>
+        <extracomment>A column heading of the table of bests; short: the table must fit the window.</extracomment>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>Last game</source>
+        <translation>Dernière partie</translation>
+    </message>
+    <message>
+        <source>Letters missed most</source>
+        <translation>Lettres les plus ratées</translation>
+    </message>
+    <message>
+        <source>Chart of speed and accuracy</source>
+        <translation>Graphique de la vitesse et de la précision</translation>
+    </message>
+    <message>
+        <source>Games on %1</source>
+        <translation>Parties (%1)</translation>
+    </message>
+    <message>
+        <source>%1 a minute</source>
+        <extracomment>A best speed in the table of bests: characters a minute.</extracomment>
+        <translation>%1 par minute</translation>
+    </message>
+    <message>
+        <source>Best speed on %1</source>
+        <translation>Meilleure vitesse (%1)</translation>
+    </message>
+    <message>
+        <source>Best accuracy on %1</source>
+        <translation>Meilleure précision (%1)</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Parties jouées</translation>
     </message>
 </context>
 <context>
@@ -226,6 +430,11 @@ Si tu as des idées pour améliorer le jeu, n’hésite pas à nous contacter po
         <source>Note</source>
         <comment>the About tab&apos;s note to players</comment>
         <translation>Note</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <comment>tab</comment>
+        <translation>Statistiques</translation>
     </message>
 </context>
 <context>
@@ -389,6 +598,19 @@ Si tu as des idées pour améliorer le jeu, n’hésite pas à nous contacter po
     <message>
         <source>Total Aliens:</source>
         <translation>Aliens&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>TypingFigures</name>
+    <message>
+        <source>%1 characters a minute (%2 words)</source>
+        <extracomment>A game&apos;s speed: %1 characters a minute, %2 words a minute.</extracomment>
+        <translation>%1 caractères par minute (%2 mots)</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage (&quot;96%&quot;), as accuracies are shown.</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 </TS>

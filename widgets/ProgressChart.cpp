@@ -68,14 +68,17 @@ void ProgressChart::paintEvent(QPaintEvent *)
         painter.setPen(SpeedColour);
         painter.drawText(leftLabel, Qt::AlignRight | Qt::AlignVCenter, QString::number(std::lround(top * step / 4)));
         painter.setPen(AccuracyColour);
-        painter.drawText(rightLabel, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("%1%").arg(25 * step));
+        //: A mark of the chart's accuracy scale: 0% to 100%.
+        painter.drawText(rightLabel, Qt::AlignLeft | Qt::AlignVCenter, tr("%1%").arg(25 * step));
     }
     painter.setPen(SpeedColour);
     painter.drawText(QRectF(Margin, 0, width() / 2.0, LegendHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("— characters a minute"));
+                     //: The chart's key for the line of speeds.
+                     tr("— characters a minute"));
     painter.setPen(AccuracyColour);
     painter.drawText(QRectF(width() / 2.0, 0, width() / 2.0 - Margin, LegendHeight), Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("— accuracy"));
+                     //: The chart's key for the line of accuracies.
+                     tr("— accuracy"));
 
     if (m_games.empty())
         return;

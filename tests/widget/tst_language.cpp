@@ -1,6 +1,10 @@
 #include "GameSession.h"
+#include "RecordingSoundModule.h"
 
+#include "progress/GameHistory.h"
 #include "progress/Progress.h"
+#include "screens/GameFigures.h"
+#include "screens/StatisticsPage.h"
 #include "screens/Unit_GetMoreAliens.h"
 #include "screens/Unit_GetMoreCoins.h"
 #include "screens/Unit_Home.h"
@@ -8,6 +12,9 @@
 #include "screens/Unit_Typing.h"
 #include "system/Translations.h"
 #include "widgets/TypingLineEdit.h"
+#include "windows/Handler.h"
+
+#include <QFile>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +43,7 @@ private slots:
     void screensSpeakTheDesktopsLanguage();
     void boxButtonsSpeakTheDesktopsLanguage();
     void progressTextsAndSavesStayTheGames();
+    void gameFiguresSpeakTheDesktopsLanguageButTheHistoryStaysTheGames();
 
 private:
     int m_language = 0;
@@ -82,6 +90,16 @@ void TestLanguage::screensSpeakTheDesktopsLanguage_data()
                               << QStringList{"Home", "Start", "Accueil"};
     QTest::newRow("about tab") << Shown([] { return Form1->TabControl1->tabText(2); })
                                << QStringList{"About", "Info", "À propos"};
+    QTest::newRow("statistics tab") << Shown([] { return Form1->TabControl1->tabText(3); })
+                                    << QStringList{"Statistics", "Statistik", "Statistiques"};
+    QTest::newRow("no games yet") << Shown([] {
+        Form1->TabControl1->setCurrentIndex(3);
+        return Form1->Statistics->Games->text();
+    }) << QStringList{"No games played yet. Finish a 90-second game and your speed and accuracy show here.",
+                      "Noch keine Spiele gespielt. Beende ein 90-Sekunden-Spiel, dann stehen hier dein Tempo und "
+                      "deine Genauigkeit.",
+                      "Aucune partie jouée pour l’instant. Termine une partie de 90 secondes et ta vitesse et ta "
+                      "précision s’afficheront ici."};
     QTest::newRow("difficulty") << Shown([] { return Form1->Button2->text(); })
                                 << QStringList{"Medium", "Mittel", "Moyen"};
     QTest::newRow("name prompt") << Shown([] { return Form1->PlayerName->placeholderText(); })
@@ -98,6 +116,12 @@ void TestLanguage::screensSpeakTheDesktopsLanguage_data()
                                  << QStringList{"Back", "Zurück", "Retour"};
     QTest::newRow("typing caption") << Shown([] { return Form2->Label1->text(); })
                                     << QStringList{"Typing Easy", "Tippen: Leicht", "Frappe\u00a0: Facile"};
+    QTest::newRow("typing speed") << Shown([] { return Form2->Figures->Speed->text(); })
+                                  << QStringList{"Speed: 0 characters a minute (0 words)",
+                                                 "Tempo: 0 Zeichen pro Minute (0 Wörter)",
+                                                 "Vitesse\u00a0: 0 caractères par minute (0 mots)"};
+    QTest::newRow("wrong letter's word") << Shown([] { return GameFigures::WrongWord(); })
+                                         << QStringList{"wrong", "falsch", "faux"};
     QTest::newRow("tapping's name") << Shown([] { return Form4->accessibleName(); })
                                     << QStringList{"Zephyrand – Tapping", "Zephyrand – Antippen",
                                                    "Zephyrand – Toucher la Terre"};
@@ -153,6 +177,36 @@ void TestLanguage::progressTextsAndSavesStayTheGames()
     QCOMPARE(m_session->folder.savedLine(Progress::CoinsPerTap), QStringLiteral("2"));
     QCOMPARE(m_session->folder.savedLine(Progress::StandardAlien), QStringLiteral("1 owned"));
     QCOMPARE(m_session->folder.savedLine(Progress::CapitalLetters), QStringLiteral("FALSE"));
+}
+
+// A game played to its end tells its result and the best on the Statistics
+// tab in the player's language, while the history file keeps the game's own
+// words, so a history reads the same whatever the language it was played in.
+void TestLanguage::gameFiguresSpeakTheDesktopsLanguageButTheHistoryStaysTheGames()
+{
+    RecordingSoundModule sounds;
+    m_session->start();
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    for (int second = 0; second < 90; ++second)
+        RunHandler([] { Form2->Timer1Timer(); });
+
+    const QStringList firstGame{"Your first game on Easy: the best to beat.",
+                                "Dein erstes Spiel (Leicht): die Bestleistung, die es zu schlagen gilt.",
+                                "Ta première partie (Facile)\u00a0: le record à battre."};
+    QCOMPARE(Form2->Figures->Comparison->text(), firstGame[m_language]);
+    QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+    Form1->TabControl1->setCurrentIndex(3);
+    const QStringList bestSpeed{"Best speed on Easy: 0 a minute", "Bestes Tempo (Leicht): 0 pro Minute",
+                                "Meilleure vitesse (Facile)\u00a0: 0 par minute"};
+    QCOMPARE(Form1->Statistics->BestSpeed[0]->accessibleName(), bestSpeed[m_language]);
+
+    GameHistory kept(m_session->folder.filePath(HistoryFileName));
+    QCOMPARE(kept.games().size(), 1u);
+    QFile file(m_session->folder.filePath(HistoryFileName));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromLatin1(file.readAll()),
+             GameHistoryFormat::LineOf(kept.games().front()) + QStringLiteral("\r\n"));
+    QVERIFY(GameHistoryFormat::LineOf(kept.games().front()).contains(QStringLiteral(" Easy ")));
 }
 
 QTEST_MAIN(TestLanguage)

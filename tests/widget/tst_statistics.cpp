@@ -185,7 +185,7 @@ void TestStatistics::mistakeTurnsTheEntryRedUntilMended()
     typeKeys(QStringLiteral("1"));
     QCOMPARE(entry->palette().color(QPalette::Text), GameFigures::WrongColour);
     QCOMPARE(told.count(), 1);
-    QCOMPARE(told.last().at(0).toString(), GameFigures::WrongWord);
+    QCOMPARE(told.last().at(0).toString(), GameFigures::WrongWord());
     typeKeys(QStringLiteral("2"));
     QCOMPARE(told.count(), 2);
     typeKeys(QStringLiteral("<<"));
