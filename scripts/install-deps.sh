@@ -9,8 +9,8 @@ packages=(
     qt6-base-dev qt6-svg-dev libgl-dev libpulse-dev
     # running: the sound server's client, the SVG library and the typing font
     libpulse0 libqt6svg6 fonts-urw-base35 fonts-dejavu-core
-    # measuring start-up from outside the game (bench/launch_probe)
-    libx11-dev libxdamage-dev
+    # measuring start-up and keystrokes from outside the game (bench/launch_probe, key_probe)
+    libx11-dev libxdamage-dev libxtst-dev
     # testing in a real X server, with a session manager of the tests' own for logging out
     xvfb xdotool openbox wmctrl x11-utils x11-apps libsm-dev libice-dev
     # a sound server of the tests' own, to hear the game's sounds reach it
