@@ -3,6 +3,7 @@
 # of the same size, measured in one run on this machine and printed as a table.
 #
 # Usage: bench/measure.sh BUILD_DIR [-n ROUNDS] [--game PROGRAM] [--idle SECONDS] [--no-session]
+#                          [--key-rounds ROUNDS]
 #   BUILD_DIR  a Release build with the benchmarks built:
 #              cmake --build BUILD_DIR --target zephyrand benchmarks
 #   --game     measure another build of the game with this build's tools
@@ -18,12 +19,19 @@
 # upgrade), 200 taps on the Earth, the alien shop (an alien bought). Its peak
 # memory is the kernel's high-water mark of the game's resident set. Idle
 # wakeups are the context switches of all the game's threads while nothing
-# moves on a screen, per second. Then bench_tapping (frames at 50 clicks/s) and
-# bench_typing (the keystroke handler) run in the same X session.
+# moves on a screen, per second.
+# Key to screen, in the same session: --key-rounds rounds (default 3), each
+# starting the bare window with a line edit, the game on a typing game and the
+# game on its profile page one after the other; bench/key_probe sends 200 keys
+# ("x" and BackSpace in turn, 40 ms apart) through the X server to the field
+# with the keyboard and times each to the window's first repaint. Ratios are
+# medians of the per-round ratios of the medians.
+# Then bench_tapping (frames at 50 clicks/s) and bench_typing (the keystroke
+# handler) run in the same X session.
 set -euo pipefail
 
 usage() {
-    sed -n '5,8p' "$0" | sed 's/^# \{0,1\}//' >&2
+    sed -n '5,9p' "$0" | sed 's/^# \{0,1\}//' >&2
     exit 2
 }
 
@@ -32,12 +40,15 @@ game=
 rounds=15
 idle=5
 session=yes
+key_rounds=3
+keys_per_round=200
 while [ $# -gt 0 ]; do
     case $1 in
     -n) rounds=$2; shift 2 ;;
     --game) game=$(realpath "$2"); shift 2 ;;
     --idle) idle=$2; shift 2 ;;
     --no-session) session=no; shift ;;
+    --key-rounds) key_rounds=$2; shift 2 ;;
     -h | --help) usage ;;
     -*) usage ;;
     *) build=$(realpath "$1"); shift ;;
@@ -46,7 +57,7 @@ done
 [ -n "$build" ] || usage
 game=${game:-$build/app/zephyrand}
 bench=$build/bench
-for tool in "$game" "$bench/bare_window" "$bench/launch_probe" "$bench/screen_places" \
+for tool in "$game" "$bench/bare_window" "$bench/launch_probe" "$bench/key_probe" "$bench/screen_places" \
     "$bench/bench_tapping" "$bench/bench_typing"; do
     [ -x "$tool" ] || { echo "missing $tool: cmake --build $build --target zephyrand benchmarks" >&2; exit 2; }
 done
@@ -246,6 +257,57 @@ if [ "$session" = yes ]; then
         echo "warning: the alien was not bought" >&2
 fi
 
+# ---- Key to screen, in the same session
+if [ "$session" = yes ] && [ "$key_rounds" -gt 0 ]; then
+    echo "Key to screen: $key_rounds rounds of the bare line edit, the typing entry and the name field ..." >&2
+    at() {
+        local x y
+        read -r x y <<<"${place[$2]}"
+        xdotool mousemove --window "$1" "$x" "$y" click 1
+    }
+    # Each brings its field to the keyboard in the program's first window.
+    bare_line_edit() { :; }
+    typing_entry() {
+        at "$1" easy
+        wait_for_front box
+        sleep 0.5
+        xdotool key Return
+        wait_for_front screen
+        sleep 0.5
+    }
+    name_field() {
+        at "$1" profile_tab
+        sleep 0.5
+        at "$1" name_field
+        sleep 0.5
+    }
+    # time_keys ROUND FIELD PROGRAM...: appends "ROUND FIELD MICROSECONDS" lines.
+    time_keys() {
+        local round=$1 field=$2 pid window=
+        shift 2
+        "$@" >"$work/keys.log" 2>&1 &
+        pid=$!
+        for _ in $(seq 400); do
+            window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
+            [ -n "$window" ] && break
+            sleep 0.05
+        done
+        sleep 1
+        "$field" "$window"
+        "$bench/key_probe" "$(xdotool getwindowfocus)" "$keys_per_round" 40 x BackSpace |
+            sed "s/^/$round $field /" >>"$work/keys"
+        kill "$pid"
+        wait "$pid" 2>/dev/null || true
+    }
+    : >"$work/keys"
+    for round in $(seq "$key_rounds"); do
+        time_keys "$round" bare_line_edit "$bench/bare_window" --line-edit
+        time_keys "$round" typing_entry "$game"
+        time_keys "$round" name_field "$game"
+        echo "  round $round done" >&2
+    done
+fi
+
 # ---- Frames of fast tapping and the keystroke handler, in the same X session
 echo "Frames at 50 clicks/s and the keystroke handler ..." >&2
 tapping=$("$bench/bench_tapping" 2>&1 | sed -n 's/^QINFO *: [^ ]* //p' | tail -n 1)
@@ -259,6 +321,33 @@ times() {
     awk -v r="$1" 'BEGIN { if (r == "nan") print "-"; else printf "%.2f×", r }'
 }
 bare_rss=$(value rss_kb "$work/bare")
+
+# key_figure FIELD: its median and 99th percentile in ms, and the median of
+# the per-round ratios of its median to the bare line edit's.
+key_figure() {
+    [ -s "$work/keys" ] || { echo "- - -"; return; }
+    awk -v field="$1" '
+        function sort(a, n,   i, j, t) { for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j > 0 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t } }
+        function at(a, n, share) { return a[int((n - 1) * share + 1.5)] }
+        $3 == "timeout" { next }
+        $2 == field { all[++n] = $3; per[$1, ++count[$1]] = $3 }
+        $2 == "bare_line_edit" { bare[$1, ++bareCount[$1]] = $3 }
+        END {
+            if (n == 0) { print "- - -"; exit }
+            sort(all, n)
+            rounds = 0
+            for (round in count) {
+                if (!bareCount[round]) continue
+                delete a; for (i = 1; i <= count[round]; i++) a[i] = per[round, i]
+                sort(a, count[round]); mine = at(a, count[round], 0.5)
+                delete a; for (i = 1; i <= bareCount[round]; i++) a[i] = bare[round, i]
+                sort(a, bareCount[round]); floor = at(a, bareCount[round], 0.5)
+                if (floor > 0) ratios[++rounds] = mine / floor
+            }
+            sort(ratios, rounds)
+            printf "%.2f %.1f %s\n", at(all, n, 0.5) / 1000, at(all, n, 0.99) / 1000, rounds ? sprintf("%.2f", at(ratios, rounds, 0.5)) : "nan"
+        }' "$work/keys"
+}
 
 echo
 echo "$(basename "$game") against a bare Qt window of 522 × 574, $rounds interleaved rounds under Xvfb"
@@ -281,9 +370,16 @@ if [ "$session" = yes ]; then
         echo "| wakeups per second at rest: $screen | | ${wakeups[$screen]:--} | | $target |"
     done
 fi
+if [ "$session" = yes ] && [ "$key_rounds" -gt 0 ]; then
+    read -r bare_key_median bare_key_p99 _ <<<"$(key_figure bare_line_edit)"
+    for field in typing_entry name_field; do
+        read -r key_median key_p99 key_ratio <<<"$(key_figure "$field")"
+        echo "| key to screen, ${field//_/ } (bare: a line edit): median, 99th percentile | $bare_key_median ms, $bare_key_p99 ms | $key_median ms, $key_p99 ms | $(times "$key_ratio") | ≤ 1.1×, < 16.7 ms |"
+    done
+fi
 echo "| pulse frames, tapping at 50 clicks/s | | ${tapping:--} | | every frame < 16 ms |"
 while read -r line; do
     echo "| keystroke handler: ${line%%:*} | | ${line#*: } | | median ≤ 20 µs |"
 done <"$work/typing"
 echo
-echo "Session sounds: $sound_server. Bare window: $bench/bare_window."
+echo "Session sounds: $sound_server. Bare window: $bench/bare_window. Load: $(cut -d ' ' -f 1-3 /proc/loadavg)."

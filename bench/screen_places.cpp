@@ -9,6 +9,7 @@
 #include "screens/Unit_Typing.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -63,5 +64,9 @@ int main(int argc, char *argv[])
     print("tapping_back", Form4->Button1);
     print("buy_standard_alien", Form5->Button3);
     print("alien_shop_back", Form5->Button1);
+    // The profile page lays out its widgets once it is shown.
+    Form1->TabControl1->setCurrentIndex(1);
+    Form1->TabControl1->currentWidget()->layout()->activate();
+    print("name_field", Form1->PlayerName);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "progress/SaveWriter.h"
 
+#include "base/AfterRepaints.h"
 #include "base/CodePageTextFile.h"
 
 #include <QMutexLocker>
@@ -45,6 +46,7 @@ void SaveWriter::write(const QStringList &lines)
 void SaveWriter::waitForWrites()
 {
     QMutexLocker locker(&m_lock);
+    m_changed.wakeAll();
     const quint64 newest = m_handedOver;
     while (m_written < newest)
         m_changed.wait(&m_lock);
@@ -83,7 +85,16 @@ quint64 SaveWriter::handOver(const QStringList &lines, bool inBackground)
     // through them.
     m_waiting = lines;
     m_waitingInBackground = inBackground;
-    m_changed.wakeAll();
+    // A save in the background starts once the screen shows the keystroke
+    // that asked for it; one that is waited for, at once.
+    if (inBackground) {
+        AfterRepaints(this, [this] {
+            QMutexLocker locker(&m_lock);
+            m_changed.wakeAll();
+        });
+    } else {
+        m_changed.wakeAll();
+    }
     return ++m_handedOver;
 }
 

@@ -30,8 +30,10 @@ public:
     // Writes the lines still waiting, then ends the thread.
     ~SaveWriter() override;
 
-    // Hands the lines over and returns at once. Should their write fail, the
-    // error is kept for takeFailure() and failed() says so.
+    // Hands the lines over and returns at once; their write starts once the
+    // screens have been repainted (see AfterRepaints), or when
+    // waitForWrites() is called. Should it fail, the error is kept for
+    // takeFailure() and failed() says so.
     void writeLater(const QStringList &lines);
     // Writes the lines after the write under way and returns once they are
     // on disk. Throws GameError when their write fails.

@@ -13,8 +13,8 @@ packages=(
     libpulse0 libqt6svg6 fonts-urw-base35 fonts-dejavu-core
     # the toolkit's own texts (the boxes' buttons) in the player's language
     qt6-translations-l10n
-    # measuring start-up from outside the game (bench/launch_probe)
-    libx11-dev libxdamage-dev
+    # measuring start-up and keystrokes from outside the game (bench/launch_probe, key_probe)
+    libx11-dev libxdamage-dev libxtst-dev
     # testing in a real X server, with a session manager of the tests' own for logging out
     xvfb xdotool openbox wmctrl x11-utils x11-apps libsm-dev libice-dev
     # a sound server of the tests' own, to hear the game's sounds reach it

@@ -1,5 +1,6 @@
 #include "sound/SoundThread.h"
 
+#include "base/AfterRepaints.h"
 #include "sound/SoundChannel.h"
 #include "sound/SoundModule.h"
 #include "sound/SoundOutput.h"
@@ -115,8 +116,14 @@ void SoundThread::ask(Work work)
     QMutexLocker lock(&m_askedLock);
     const bool wakeUp = m_asked.empty();
     m_asked.push_back(std::move(work));
-    if (wakeUp)
-        QMetaObject::invokeMethod(&m_worker, [this] { doAskedWork(); }, Qt::QueuedConnection);
+    // The thread and the sound server wake once the screen shows what the
+    // keystroke changed: a sound a millisecond late is not heard late, a
+    // letter is seen late.
+    if (wakeUp) {
+        AfterRepaints(this, [this] {
+            QMetaObject::invokeMethod(&m_worker, [this] { doAskedWork(); }, Qt::QueuedConnection);
+        });
+    }
 }
 
 void SoundThread::doAskedWork()

@@ -20,7 +20,8 @@ class SoundOutput;
 // there when the first sound is wanted, so neither the start of the game nor
 // a keystroke waits for the sound server: a keystroke's sound costs the
 // screens' thread a line in this thread's list of work, and the thread is
-// woken once for all the lines written in one go. Channels are known by
+// woken once for all the lines written in one go, after the screens have been
+// repainted (see AfterRepaints). Channels are known by
 // number; each is made on its first use and lives until it is closed or the
 // application ends. Without the module or a sound server the game is silent.
 //

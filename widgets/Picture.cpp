@@ -14,6 +14,9 @@ namespace {
 constexpr int SettlingMilliseconds = 150;
 // Two sizes this close together, and the picture is on the move.
 constexpr int MovingMilliseconds = 100;
+// A widget this much of the picture or less is small: the part behind it is
+// kept rendered (the name field's, about 100 KB).
+constexpr int SmallShare = 8;
 
 struct Rendering
 {
@@ -54,6 +57,10 @@ void Picture::paintEvent(QPaintEvent *event)
         // page's drawing read and kept would hold 200 KB.
         releaseRendering();
         painter.setClipRegion(event->region());
+        if (const QRect part = smallWidgetAround(event->rect()); !part.isEmpty()) {
+            paintPart(painter, part);
+            return;
+        }
         DrawingOf(m_resource)->render(&painter, rect());
         return;
     }
@@ -69,6 +76,7 @@ void Picture::paintEvent(QPaintEvent *event)
 
 void Picture::resizeEvent(QResizeEvent *)
 {
+    dropPart();
     // A picture whose size changes again and again once shown is on the move
     // (a screen's layout settling only changes it once): each frame of it
     // stretches the kept rendering.
@@ -79,6 +87,45 @@ void Picture::resizeEvent(QResizeEvent *)
     }
     if (!m_rendered.isNull())
         m_settling.start(SettlingMilliseconds, this);
+}
+
+void Picture::hideEvent(QHideEvent *)
+{
+    dropPart();
+}
+
+void Picture::dropPart()
+{
+    m_part = QPixmap();
+    m_partRect = QRect();
+}
+
+QRect Picture::smallWidgetAround(const QRect &area) const
+{
+    const qint64 small = qint64(width()) * height() / SmallShare;
+    for (const QObject *child : children()) {
+        if (!child->isWidgetType())
+            continue;
+        const QRect place = static_cast<const QWidget *>(child)->geometry();
+        if (place.contains(area) && qint64(place.width()) * place.height() <= small)
+            return place;
+    }
+    return {};
+}
+
+void Picture::paintPart(QPainter &painter, const QRect &part)
+{
+    if (part != m_partRect || m_part.isNull()) {
+        m_part = QPixmap(part.size() * devicePixelRatio());
+        m_part.setDevicePixelRatio(devicePixelRatio());
+        m_part.fill(Qt::transparent);
+        QPainter canvas(&m_part);
+        canvas.translate(-part.topLeft());
+        DrawingOf(m_resource)->render(&canvas, rect());
+        canvas.end();
+        m_partRect = part;
+    }
+    painter.drawPixmap(part.topLeft(), m_part);
 }
 
 void Picture::timerEvent(QTimerEvent *event)

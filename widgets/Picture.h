@@ -17,6 +17,11 @@
 // drawing at the same size. While its size keeps changing the last rendering
 // is stretched. Once the size has settled, a picture under movement renders
 // afresh at it, and a picture that was on the move is still again.
+//
+// A still picture keeps one small part rendered: the part behind a small
+// widget on it that is painted again and again (the field typed in), so that
+// a keystroke there does not draw the whole drawing anew. It goes when the
+// picture is hidden.
 class Picture : public QWidget
 {
     Q_OBJECT
@@ -31,6 +36,7 @@ protected:
 
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
 
 private:
@@ -38,6 +44,10 @@ private:
     // Takes the shared rendering at the present size, making it if need be.
     void renderAtPresentSize();
     void releaseRendering();
+    // The small widget on the picture that covers the whole area, if any.
+    QRect smallWidgetAround(const QRect &area) const;
+    void paintPart(QPainter &painter, const QRect &part);
+    void dropPart();
 
     QString m_resource;
     bool m_underMovement = false;
@@ -46,4 +56,6 @@ private:
     QPixmap m_rendered;
     QBasicTimer m_settling;
     QElapsedTimer m_lastResize;
+    QRect m_partRect;
+    QPixmap m_part;
 };

@@ -1,0 +1,151 @@
+#include "base/AfterRepaints.h"
+#include "widgets/Picture.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+// A page's picture keeps the part behind a field typed in, and the field's
+// repaints show the page as it was drawn whole. Work put after the repaints
+// runs once the repaint asked for before it has been made.
+class TestPicture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fieldRepaintedOverItsPartShowsThePageAsDrawnWhole_data();
+    void fieldRepaintedOverItsPartShowsThePageAsDrawnWhole();
+    void workAfterRepaintsFollowsTheRepaintAskedForBefore();
+    void workAfterRepaintsOfAnotherThreadOrAGoneContext();
+};
+
+namespace {
+
+// A field that leaves its page to show through, so the picture's own pixels
+// are what the field's repaint shows.
+class SeeThroughField : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override {}
+};
+
+// The page painted only where `area` is, as a repaint of that area paints it.
+QImage paintedAt(QWidget &page, const QRect &area)
+{
+    QImage image(page.size(), QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    page.render(&image, area.topLeft(), QRegion(area));
+    return image.copy(area);
+}
+
+// The most any colour of a pixel differs between two images of one size.
+int largestDifference(const QImage &one, const QImage &other)
+{
+    int largest = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    return largest;
+}
+
+} // namespace
+
+void TestPicture::fieldRepaintedOverItsPartShowsThePageAsDrawnWhole_data()
+{
+    QTest::addColumn<QString>("drawing");
+    QTest::addColumn<QRect>("field");
+    // The star field is the pages' background; the logo has see-through parts.
+    QTest::newRow("star field, the name field's place") << QStringLiteral(":/pictures/star_field.svg") << QRect(5, 54, 512, 48);
+    QTest::newRow("logo, a corner") << QStringLiteral(":/pictures/studio_logo.svg") << QRect(0, 0, 60, 30);
+}
+
+void TestPicture::fieldRepaintedOverItsPartShowsThePageAsDrawnWhole()
+{
+    QFETCH(QString, drawing);
+    QFETCH(QRect, field);
+    Picture page(drawing);
+    page.resize(522, 574);
+    auto *typedIn = new SeeThroughField(&page);
+    typedIn->setGeometry(field);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const QImage whole = paintedAt(page, page.rect()).copy(field);
+
+    // The first keystroke renders the part, the next ones show it again.
+    for (int key = 0; key < 3; ++key)
+        QCOMPARE(paintedAt(page, field), whole);
+    // So does a blink of the cursor, a piece of the part.
+    const QRect cursor(field.left() + 10, field.top() + 4, 2, field.height() - 8);
+    QCOMPARE(paintedAt(page, cursor), whole.copy(cursor.translated(-field.topLeft())));
+
+    // A page of another size renders its part afresh.
+    page.resize(400, 500);
+    QCoreApplication::processEvents();
+    Picture smaller(drawing);
+    smaller.resize(400, 500);
+    // (Scaled, a pixel here and there may round the other way.)
+    QVERIFY(largestDifference(paintedAt(page, field), paintedAt(smaller, smaller.rect()).copy(field)) <= 1);
+}
+
+void TestPicture::workAfterRepaintsFollowsTheRepaintAskedForBefore()
+{
+    QWidget window;
+    window.resize(100, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    class Counting : public QWidget
+    {
+    public:
+        using QWidget::QWidget;
+        int paints = 0;
+
+    protected:
+        void paintEvent(QPaintEvent *) override { ++paints; }
+    };
+    auto *field = new Counting(&window);
+    field->setGeometry(10, 10, 50, 20);
+    field->show();
+    QCoreApplication::processEvents();
+
+    const int before = field->paints;
+    field->update();
+    int paintsSeen = -1;
+    AfterRepaints(&window, [&] { paintsSeen = field->paints; });
+    QCOMPARE(paintsSeen, -1);
+    QTRY_COMPARE(paintsSeen, before + 1);
+}
+
+void TestPicture::workAfterRepaintsOfAnotherThreadOrAGoneContext()
+{
+    bool ranThere = false;
+    std::unique_ptr<QThread> elsewhere(QThread::create([&] { AfterRepaints(nullptr, [&] { ranThere = true; }); }));
+    elsewhere->start();
+    QVERIFY(elsewhere->wait(5000));
+    QVERIFY(ranThere);
+
+    bool ran = false;
+    auto context = std::make_unique<QObject>();
+    AfterRepaints(context.get(), [&] { ran = true; });
+    context.reset();
+    bool after = false;
+    AfterRepaints(qApp, [&] { after = true; });
+    QTRY_VERIFY(after);
+    QVERIFY(!ran);
+}
+
+QTEST_MAIN(TestPicture)
+#include "tst_picture.moc"
