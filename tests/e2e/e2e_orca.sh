@@ -5,6 +5,10 @@
 # the new totals; a refused purchase its message.
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/player.sh"
+# Under the sanitizers, whole stacks: the one allocation Qt's accessibility
+# bridge keeps for a listening screen reader is known by its caller
+# (tests/lsan.supp).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 
 # Orca, with preferences of its own in the test's folder, once it listens.
 # Orca writes its debug file in blocks of some kilobytes, so the last thing
