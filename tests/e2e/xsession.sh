@@ -52,8 +52,14 @@ start_x() {
     eventually test -s "$WORK/display" || fail "the X server did not start"
     DISPLAY=":$(head -n 1 "$WORK/display")"
     export DISPLAY
-    # The window manager gives a newly shown window the keyboard, as a desktop would.
-    openbox --sm-disable >/dev/null 2>&1 &
+    # The window manager gives a newly shown window the keyboard, as a desktop
+    # would. It brings minimized windows back at once: while it draws them
+    # growing back, a click meant for the window lands on the desktop.
+    sed 's|<animateIconify>yes</animateIconify>|<animateIconify>no</animateIconify>|' \
+        /etc/xdg/openbox/rc.xml >"$WORK/openbox.xml"
+    grep -q '<animateIconify>no</animateIconify>' "$WORK/openbox.xml" ||
+        fail "the window manager's settings have no animateIconify to turn off"
+    openbox --sm-disable --config-file "$WORK/openbox.xml" >/dev/null 2>&1 &
     PIDS+=($!)
     eventually wmctrl -m || fail "the window manager did not start"
     unset QT_QPA_PLATFORM
