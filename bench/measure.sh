@@ -355,10 +355,10 @@ echo "(medians; ratios are medians of the per-round ratios)"
 echo
 echo "| figure | bare window | $(basename "$game") | ratio | target |"
 echo "|---|---|---|---|---|"
-echo "| first paint after launch | $(value paint_ms "$work/bare") ms | $(value paint_ms "$work/game.runs") ms | $(times "$(ratio paint_ms)") | ≤ 1.3× |"
+echo "| first paint after launch | $(value paint_ms "$work/bare") ms | $(value paint_ms "$work/game.runs") ms | $(times "$(ratio paint_ms)") | ≤ 1.15× |"
 echo "| window mapped | $(value map_ms "$work/bare") ms | $(value map_ms "$work/game.runs") ms | $(times "$(ratio map_ms)") | |"
 echo "| CPU used up to the map | $(value cpu_ms "$work/bare") ms | $(value cpu_ms "$work/game.runs") ms | $(times "$(ratio cpu_ms)") | |"
-echo "| RSS 2 s after the map | $(mb "$bare_rss") | $(mb "$(value rss_kb "$work/game.runs")") | $(times "$(ratio rss_kb)") | ≤ 1.2× |"
+echo "| RSS 2 s after the map | $(mb "$bare_rss") | $(mb "$(value rss_kb "$work/game.runs")") | $(times "$(ratio rss_kb)") | ≤ 1.1× |"
 echo "| private anonymous memory 2 s after the map | $(mb "$(value anon_kb "$work/bare")") | $(mb "$(value anon_kb "$work/game.runs")") | $(times "$(ratio anon_kb)") | |"
 if [ "$session" = yes ]; then
     echo "| peak RSS of the session (vs the bare window's RSS) | $(mb "$bare_rss") | $(mb "$peak_kb") | $(times "$(awk -v p="$peak_kb" -v b="$bare_rss" 'BEGIN { print p / b }')") | ≤ 1.4× |"

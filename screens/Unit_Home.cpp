@@ -67,11 +67,17 @@ constexpr int CapitalsSwitchY = 280;
 constexpr int SoundsCaptionY = 345;
 constexpr int SoundsSwitchY = SoundsCaptionY + (CapitalsSwitchY - CapitalsCaptionY);
 
-// A tab page: the star field stretched behind whatever lies on it.
+// A tab page: the star field stretched behind whatever lies on it. Its sky
+// covers the page edge to edge, so nothing under the page is painted again
+// when a field on it is (each keystroke in the name field).
 class StarFieldPage : public Picture
 {
 public:
-    StarFieldPage() : Picture(StarField) {}
+    StarFieldPage()
+        : Picture(StarField)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 };
 
 QLabel *label(const QString &text, int size, int style, const QColor &colour, QWidget *parent = nullptr)

@@ -118,7 +118,9 @@ void Picture::paintPart(QPainter &painter, const QRect &part)
     if (part != m_partRect || m_part.isNull()) {
         m_part = QPixmap(part.size() * devicePixelRatio());
         m_part.setDevicePixelRatio(devicePixelRatio());
-        m_part.fill(Qt::transparent);
+        // A picture that covers itself edge to edge keeps its part without
+        // transparency: copied, not blended, onto the screen.
+        m_part.fill(testAttribute(Qt::WA_OpaquePaintEvent) ? Qt::black : Qt::transparent);
         QPainter canvas(&m_part);
         canvas.translate(-part.topLeft());
         DrawingOf(m_resource)->render(&canvas, rect());

@@ -21,7 +21,9 @@
 // A still picture keeps one small part rendered: the part behind a small
 // widget on it that is painted again and again (the field typed in), so that
 // a keystroke there does not draw the whole drawing anew. It goes when the
-// picture is hidden.
+// picture is hidden. A picture whose drawing covers it edge to edge says so
+// with Qt::WA_OpaquePaintEvent: nothing under it is painted with it, and its
+// kept part is copied onto the screen rather than blended.
 class Picture : public QWidget
 {
     Q_OBJECT

@@ -12,6 +12,13 @@ W, H = 522, 574
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
+def nebula(cx, cy, r, gradient):
+    left, top = max(cx - r, 0), max(cy - r, 0)
+    right, bottom = min(cx + r, W), min(cy + r, H)
+    return (f'<rect x="{left}" y="{top}" width="{right - left}" height="{bottom - top}" '
+            f'fill="url(#{gradient})"/>')
+
+
 def main():
     rnd = random.Random(20240611)
     # Star groups: (fill colour, opacity, radius range, count)
@@ -46,8 +53,11 @@ def main():
         '<stop offset="1" stop-color="#bcd4ff" stop-opacity="0"/></radialGradient>',
         "</defs>",
         f'<rect width="{W}" height="{H}" fill="url(#sky)"/>',
-        f'<rect width="{W}" height="{H}" fill="url(#neb1)"/>',
-        f'<rect width="{W}" height="{H}" fill="url(#neb2)"/>',
+        # Each nebula is filled only over its circle (clipped to the page):
+        # outside it the gradient is clear, and the fewer pixels filled the
+        # sooner the page is on the screen.
+        nebula(360, 190, 230, "neb1"),
+        nebula(120, 430, 190, "neb2"),
     ]
     for colour, opacity, (rmin, rmax), count in groups:
         out.append(f'<g fill="{colour}" fill-opacity="{opacity}">')

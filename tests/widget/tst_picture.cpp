@@ -67,22 +67,36 @@ void TestPicture::fieldRepaintedOverItsPartShowsThePageAsDrawnWhole_data()
 {
     QTest::addColumn<QString>("drawing");
     QTest::addColumn<QRect>("field");
-    // The star field is the pages' background; the logo has see-through parts.
-    QTest::newRow("star field, the name field's place") << QStringLiteral(":/pictures/star_field.svg") << QRect(5, 54, 512, 48);
-    QTest::newRow("logo, a corner") << QStringLiteral(":/pictures/studio_logo.svg") << QRect(0, 0, 60, 30);
+    QTest::addColumn<bool>("opaque");
+    // The star field is the pages' background, which covers its page (nothing
+    // under it is painted); the logo has see-through parts.
+    const QRect nameField(5, 54, 512, 48);
+    QTest::newRow("star field, the name field's place") << QStringLiteral(":/pictures/star_field.svg") << nameField << false;
+    QTest::newRow("star field covering its page") << QStringLiteral(":/pictures/star_field.svg") << nameField << true;
+    QTest::newRow("logo, a corner") << QStringLiteral(":/pictures/studio_logo.svg") << QRect(0, 0, 60, 30) << false;
 }
 
 void TestPicture::fieldRepaintedOverItsPartShowsThePageAsDrawnWhole()
 {
     QFETCH(QString, drawing);
     QFETCH(QRect, field);
+    QFETCH(bool, opaque);
     Picture page(drawing);
+    page.setAttribute(Qt::WA_OpaquePaintEvent, opaque);
     page.resize(522, 574);
     auto *typedIn = new SeeThroughField(&page);
     typedIn->setGeometry(field);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     const QImage whole = paintedAt(page, page.rect()).copy(field);
+    // A page that covers itself leaves nothing of what was under it.
+    if (opaque) {
+        const QImage part = paintedAt(page, field);
+        for (int y = 0; y < part.height(); ++y) {
+            for (int x = 0; x < part.width(); ++x)
+                QVERIFY2(part.pixel(x, y) != QColor(Qt::magenta).rgb(), qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
+        }
+    }
 
     // The first keystroke renders the part, the next ones show it again.
     for (int key = 0; key < 3; ++key)
