@@ -3,6 +3,7 @@
 #include "windows/GameWindow.h"
 #include "screens/Look.h"
 #include "screens/TextFit.h"
+#include "widgets/WhenFirstShown.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,9 +42,12 @@ CountsBar::CountsBar(const Count &left, const Count &right, QWidget *parent)
     layout->addWidget(m_right);
 
     // Both counts show the widest count in full; the captions make room.
-    const int gaps = 2 * Margin + (layout->count() - 1) * layout->spacing();
-    FitTexts({leftCaption, rightCaption},
-             GameWindow::ClientSize.width() - gaps - WidthForCounts(m_left) - WidthForCounts(m_right));
+    // Measured when the bar first shows: no screen with a bar is the first.
+    WhenFirstShown(this, [this, layout, leftCaption, rightCaption] {
+        const int gaps = 2 * Margin + (layout->count() - 1) * layout->spacing();
+        FitTexts({leftCaption, rightCaption},
+                 GameWindow::ClientSize.width() - gaps - WidthForCounts(m_left) - WidthForCounts(m_right));
+    });
 
     // A screen reader reads each count with its caption.
     for (const auto &[caption, count] : {std::pair(leftCaption, m_left), std::pair(rightCaption, m_right)}) {

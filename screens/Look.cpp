@@ -7,14 +7,28 @@
 
 namespace Look {
 
-void SetFont(QWidget *widget, int size, int style)
+namespace {
+
+// The font set in one change: an entry lays its text out again at each.
+void setFont(QWidget *widget, QFont font, int size, int style)
 {
-    QFont font = widget->font();
     font.setPixelSize(size);
     font.setBold(style & Bold);
     font.setUnderline(style & Underlined);
     font.setItalic(style & Italic);
     widget->setFont(font);
+}
+
+} // namespace
+
+void SetFont(QWidget *widget, int size, int style)
+{
+    setFont(widget, widget->font(), size, style);
+}
+
+void SetTypingFont(QWidget *widget, int size, int style)
+{
+    setFont(widget, QFont(QString::fromLatin1(TypingFontFamily)), size, style);
 }
 
 void SetTextColour(QWidget *widget, const QColor &colour)

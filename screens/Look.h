@@ -11,6 +11,8 @@ namespace Look {
 enum Style { Plain = 0, Bold = 1, Underlined = 2, Italic = 4 };
 
 void SetFont(QWidget *widget, int size, int style = Plain);
+// The same in the face of the string to type.
+void SetTypingFont(QWidget *widget, int size, int style = Plain);
 void SetTextColour(QWidget *widget, const QColor &colour);
 // Bars and boxes keep the desktop's own look over the black page.
 void SetDesktopLook(QWidget *widget);

@@ -6,6 +6,7 @@
 #include "widgets/Picture.h"
 #include "widgets/ToggleSwitch.h"
 #include "widgets/TypingLineEdit.h"
+#include "widgets/StarField.h"
 #include "widgets/WhenFirstShown.h"
 #include "progress/GameSettings.h"
 #include "progress/Unit_Savegame.h"
@@ -78,6 +79,9 @@ public:
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
+
+protected:
+    void draw(QPainter &painter) const override { DrawStarField(painter, rect()); }
 };
 
 QLabel *label(const QString &text, int size, int style, const QColor &colour, QWidget *parent = nullptr)
@@ -138,11 +142,12 @@ TForm1::TForm1(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(TabControl1);
 
+    // Before the tabs: each tab added is measured in the bar's font.
+    Look::SetFont(TabControl1->tabBar(), 22, Look::Bold);
     TabControl1->addTab(createHomeTab(), tr("Home", "tab"));
     TabControl1->addTab(createProfileTab(), tr("Profile", "tab"));
     TabControl1->addTab(createAboutTab(), tr("About", "tab"));
     TabControl1->addTab(createStatisticsTab(), tr("Statistics", "tab"));
-    Look::SetFont(TabControl1->tabBar(), 22, Look::Bold);
 
     showProgress();
     connectHandlers();
@@ -231,6 +236,21 @@ QWidget *TForm1::createProfileTab()
 QWidget *TForm1::createAboutTab()
 {
     auto *page = new StarFieldPage;
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // Nothing on the page is progress: it is made when the player first looks
+    // at it, and the start of the game does not wait for its texts.
+    WhenFirstShown(page, [layout] {
+        QWidget *about = createAboutFacts();
+        layout->addWidget(about);
+        about->show();
+    });
+    return page;
+}
+
+QWidget *TForm1::createAboutFacts()
+{
+    auto *page = new QWidget;
     QLabel *title = label(QStringLiteral("Zephyrand"), 24, Look::Bold | Look::Underlined, Look::White, page);
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     title->setGeometry(0, 0, GameWindow::ClientSize.width(), 50);

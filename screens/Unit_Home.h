@@ -55,6 +55,7 @@ private:
     QWidget *createHomeTab();
     QWidget *createProfileTab();
     QWidget *createAboutTab();
+    static QWidget *createAboutFacts();
     QWidget *createStatisticsTab();
     void connectHandlers();
     void showProgress();

@@ -6,6 +6,7 @@
 #include "widgets/LabelNumber.h"
 #include "sound/SoundPlayer.h"
 #include "widgets/TypingLineEdit.h"
+#include "widgets/WhenFirstShown.h"
 #include "progress/GameRules.h"
 #include "progress/Progress.h"
 #include "progress/Unit_Savegame.h"
@@ -104,8 +105,6 @@ TForm2::TForm2(QWidget *parent)
     QWidget *wordArea = wordBar();
     auto *wordLayout = new QHBoxLayout(wordArea);
     wordLayout->addWidget(WordLabel, 0, Qt::AlignCenter);
-    WordLabel->setFont(QFont(QString::fromLatin1(Look::TypingFontFamily)));
-    Look::SetFont(WordLabel, 22, Look::Bold);
     // Letters such as "j" and "f" ink a pixel or two past their advance in
     // some faces: a little room on each side keeps all of the string inside
     // the label, which stays centred where it was.
@@ -113,8 +112,12 @@ TForm2::TForm2(QWidget *parent)
     WordLabel->setAccessibleDescription(WordLabelDescription());
 
     WordEdit->setFixedHeight(35);
-    WordEdit->setFont(QFont(QString::fromLatin1(Look::TypingFontFamily)));
-    Look::SetFont(WordEdit, 20);
+    // The face of the string is loaded when the screen first shows, not at
+    // the start of the game, whose first screen does not use it.
+    WhenFirstShown(this, [this] {
+        Look::SetTypingFont(WordLabel, 22, Look::Bold);
+        Look::SetTypingFont(WordEdit, 20);
+    });
     WordEdit->setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhNoPredictiveText);
     ShowWord(QString());
 

@@ -49,6 +49,11 @@ void Picture::keepRendering()
     m_underMovement = true;
 }
 
+void Picture::draw(QPainter &painter) const
+{
+    DrawingOf(m_resource)->render(&painter, rect());
+}
+
 void Picture::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
@@ -61,7 +66,7 @@ void Picture::paintEvent(QPaintEvent *event)
             paintPart(painter, part);
             return;
         }
-        DrawingOf(m_resource)->render(&painter, rect());
+        draw(painter);
         return;
     }
     if (m_rendered.isNull())
@@ -123,7 +128,7 @@ void Picture::paintPart(QPainter &painter, const QRect &part)
         m_part.fill(testAttribute(Qt::WA_OpaquePaintEvent) ? Qt::black : Qt::transparent);
         QPainter canvas(&m_part);
         canvas.translate(-part.topLeft());
-        DrawingOf(m_resource)->render(&canvas, rect());
+        draw(canvas);
         canvas.end();
         m_partRect = part;
     }
@@ -165,11 +170,11 @@ void Picture::renderAtPresentSize()
     Rendering &rendering = renderings()[key];
     if (rendering.users == 0) {
         rendering.pixmap = QPixmap(pixels);
+        rendering.pixmap.setDevicePixelRatio(devicePixelRatio());
         rendering.pixmap.fill(Qt::transparent);
         QPainter canvas(&rendering.pixmap);
-        DrawingOf(m_resource)->render(&canvas);
+        draw(canvas);
         canvas.end();
-        rendering.pixmap.setDevicePixelRatio(devicePixelRatio());
     }
     ++rendering.users;
     m_renderingKey = key;

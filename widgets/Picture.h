@@ -35,6 +35,9 @@ public:
 protected:
     // For pictures that keep their rendering whatever their size.
     void keepRendering();
+    // Draws the picture over the whole widget: its drawing, unless a picture
+    // draws itself by code.
+    virtual void draw(QPainter &painter) const;
 
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

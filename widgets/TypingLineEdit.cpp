@@ -1,5 +1,7 @@
 #include "widgets/TypingLineEdit.h"
 
+#include "widgets/KeptPanelStyle.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -70,6 +72,7 @@ TypingLineEdit::TypingLineEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     setValidator(new NoControlCharacterValidator(this));
+    setStyle(KeptPanelStyle::shared());
 }
 
 bool TypingLineEdit::firesTyping(const QKeyEvent *event) const

@@ -1,13 +1,17 @@
 #include "base/AfterRepaints.h"
 #include "widgets/Picture.h"
+#include "widgets/StarField.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QThread>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 // A page's picture keeps the part behind a field typed in, and the field's
@@ -20,6 +24,8 @@ class TestPicture : public QObject
 private slots:
     void fieldRepaintedOverItsPartShowsThePageAsDrawnWhole_data();
     void fieldRepaintedOverItsPartShowsThePageAsDrawnWhole();
+    void starFieldDrawnByCodeIsItsDrawing_data();
+    void starFieldDrawnByCodeIsItsDrawing();
     void workAfterRepaintsFollowsTheRepaintAskedForBefore();
     void workAfterRepaintsOfAnotherThreadOrAGoneContext();
 };
@@ -112,6 +118,36 @@ void TestPicture::fieldRepaintedOverItsPartShowsThePageAsDrawnWhole()
     smaller.resize(400, 500);
     // (Scaled, a pixel here and there may round the other way.)
     QVERIFY(largestDifference(paintedAt(page, field), paintedAt(smaller, smaller.rect()).copy(field)) <= 1);
+}
+
+// The pages draw their star field by code: it is the drawing, stretched to
+// the page as the drawing is, to within the rounding of its blends.
+void TestPicture::starFieldDrawnByCodeIsItsDrawing_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("the drawing's own size") << QSize(522, 574);
+    QTest::newRow("a home page, under its tabs") << QSize(522, 540);
+    QTest::newRow("smaller, stretched") << QSize(400, 500);
+}
+
+void TestPicture::starFieldDrawnByCodeIsItsDrawing()
+{
+    QFETCH(QSize, size);
+    const auto drawn = [size](const std::function<void(QPainter &)> &draw) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        QPainter painter(&image);
+        draw(painter);
+        return image;
+    };
+    const QRectF page(QPointF(0, 0), size);
+    const QImage byCode = drawn([&](QPainter &painter) { DrawStarField(painter, page); });
+    QSvgRenderer drawing(QStringLiteral(":/pictures/star_field.svg"));
+    QVERIFY(drawing.isValid());
+    const QImage byDrawing = drawn([&](QPainter &painter) { drawing.render(&painter, page); });
+
+    // (A star left out or misplaced differs by a hundred or more.)
+    QVERIFY2(largestDifference(byCode, byDrawing) <= 8, qPrintable(QString::number(largestDifference(byCode, byDrawing))));
 }
 
 void TestPicture::workAfterRepaintsFollowsTheRepaintAskedForBefore()
