@@ -6,8 +6,8 @@
 
 namespace {
 
-// More than the game ever shows at once; past it the oldest looks are
-// simply drawn again.
+// More than the game ever shows at once; past it all are let go and drawn
+// again as they are needed.
 constexpr qsizetype MostKept = 8;
 
 // What the panel's drawing depends on: its size, state and frame, and the

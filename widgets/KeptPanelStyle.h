@@ -7,7 +7,7 @@
 // The application's style, but an entry's panel (its base and rounded frame)
 // is drawn once for each look it takes and then copied. An entry is repainted
 // whole at every key, and drawing its frame afresh took most of the repaint:
-// four times the rest of it at the entries' sizes.
+// twenty times the rest of it at the entries' sizes.
 class KeptPanelStyle : public QProxyStyle
 {
 public:
