@@ -271,8 +271,14 @@ bool PulseSoundOutput::waitUntil(Done done, std::chrono::milliseconds patience)
         &alarm);
     while (!done() && !alarm.rang)
         pa_threaded_mainloop_wait(m_loop);
-    if (timer)
+    if (timer) {
+        // A freed alarm leaves the loop asleep until the time it was set for,
+        // to wake then with nothing to do: the game at rest would wake two
+        // seconds after each answer. Set to ring now first, it wakes the loop
+        // at once, which finds it gone (the loop is locked until then).
+        pa_context_rttime_restart(m_context, timer, pa_rtclock_now());
         pa_threaded_mainloop_get_api(m_loop)->time_free(timer);
+    }
     if (done())
         return true;
     m_lost = true;
