@@ -20,15 +20,14 @@ struct Star
     qreal radius;
 };
 
-// A bright star: a halo over its square, a cross flare and a core.
+// A bright star: a halo over its square, a cross flare from side to side of
+// it (its right and bottom as the drawing rounds them) and a core.
 struct Glow
 {
-    qreal squareX;
-    qreal squareY;
-    qreal side;
     qreal left;
-    qreal right;
     qreal top;
+    qreal side;
+    qreal right;
     qreal bottom;
     qreal x;
     qreal y;
@@ -95,7 +94,7 @@ void DrawStarField(QPainter &painter, const QRectF &target)
     QColor flare(0xe6, 0xef, 0xff);
     flare.setAlphaF(0.7f);
     for (const Glow &glow : Glows) {
-        const QRectF square(glow.squareX, glow.squareY, glow.side, glow.side);
+        const QRectF square(glow.left, glow.top, glow.side, glow.side);
         painter.fillRect(square, withStops(QRadialGradient(square.center(), glow.side / 2),
                                            {{0, 0xffffff, 0.9}, {0.3, 0xbcd4ff, 0.35}, {1, 0xbcd4ff, 0}}));
         painter.setPen(QPen(flare, 0.5, Qt::SolidLine, Qt::FlatCap));

@@ -90,8 +90,8 @@ def main():
             f'stroke="#e6efff" stroke-width="0.5" stroke-opacity="0.7"/>'
         )
         out.append(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="1.3" fill="#ffffff"/>')
-        table_glows.append(f"    {{{x - s:.1f}, {y - s:.1f}, {2 * s:.1f}, {x - s:.1f}, {x + s:.1f}, "
-                           f"{y - s:.1f}, {y + s:.1f}, {x:.1f}, {y:.1f}}},")
+        table_glows.append(f"    {{{x - s:.1f}, {y - s:.1f}, {2 * s:.1f}, {x + s:.1f}, {y + s:.1f}, "
+                           f"{x:.1f}, {y:.1f}}},")
     out.append("</svg>")
     path = os.path.join(HERE, "star_field.svg")
     with open(path, "w", encoding="utf-8", newline="\n") as f:
