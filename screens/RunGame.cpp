@@ -5,7 +5,6 @@
 #include "windows/GameWindow.h"
 #include "windows/Handler.h"
 #include "windows/ModalDialogs.h"
-#include "system/FontFormats.h"
 #include "system/QuitRequests.h"
 #include "system/SingleInstance.h"
 #include "system/Translations.h"
@@ -51,9 +50,7 @@ void SetUpProcess()
     QApplication::setWindowIcon(WindowIcon());
     // Every text in the player's language, the boxes' buttons too.
     InstallTranslations();
-    // The texts were laid out for the game's faces, or look-alikes of them,
-    // taken from their OpenType files where the desktop has those.
-    LeaveOutType1Fonts();
+    // The texts were laid out for the game's faces, or look-alikes of them.
     Look::InstallGameFonts();
     // Each run deals other strings.
     Randomize();

@@ -18,7 +18,10 @@ void LeaveOutType1Fonts()
 <fontconfig>
   <selectfont>
     <rejectfont>
-      <pattern><patelt name="fontformat"><string>Type 1</string></patelt></pattern>
+      <pattern>
+        <patelt name="fontformat"><string>Type 1</string></patelt>
+        <patelt name="slant"><const>roman</const></patelt>
+      </pattern>
     </rejectfont>
   </selectfont>
 </fontconfig>)";
