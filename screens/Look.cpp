@@ -1,5 +1,7 @@
 #include "screens/Look.h"
 
+#include "system/FontFormats.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
@@ -51,6 +53,7 @@ void SetDesktopLook(QWidget *widget)
 
 void InstallGameFonts()
 {
+    LeaveOutType1Fonts();
     QFont::insertSubstitutions(QString::fromLatin1(GameFontFamily),
                                {QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
                                 QStringLiteral("Arial"), QStringLiteral("Helvetica")});

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     # building
     build-essential cmake pkgconf
-    qt6-base-dev qt6-svg-dev libgl-dev libpulse-dev
+    qt6-base-dev qt6-svg-dev libgl-dev libpulse-dev libfontconfig-dev
     # the translations: Qt 6's lupdate and lrelease, and their CMake functions
     qt6-l10n-tools qt6-tools-dev
     # running: the sound server's client, the SVG library and the typing font
