@@ -18,9 +18,6 @@ private slots:
     void noUprightType1FaceIsLeftToChoose();
     void gameFacesAreReadFromOpenTypeFiles_data();
     void gameFacesAreReadFromOpenTypeFiles();
-
-private:
-    int desktopsType1Faces = 0;
 };
 
 namespace {
@@ -50,7 +47,7 @@ void TestFontFormats::initTestCase()
     // What the desktop offers, read apart from what the game reads.
     FcConfig *desktop = FcInitLoadConfigAndFonts();
     QVERIFY(desktop);
-    desktopsType1Faces = facesOfFormat(desktop, "Type 1", FC_SLANT_ROMAN);
+    const int desktopsType1Faces = facesOfFormat(desktop, "Type 1", FC_SLANT_ROMAN);
     FcConfigDestroy(desktop);
     if (desktopsType1Faces == 0)
         QSKIP("This desktop has no upright Type 1 fonts to leave out.");
