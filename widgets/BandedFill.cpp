@@ -8,8 +8,9 @@
 
 namespace {
 
-// The toolkit shares out a fill of 96 spans or more, a span to a row here.
-constexpr qreal MostRows = 88;
+// The toolkit shares out a fill of 96 spans or more; a row is three spans
+// where the rect's sides fall between pixels, one where they do not.
+constexpr qreal MostRows = 31;
 
 } // namespace
 
