@@ -11,6 +11,7 @@
 #include "system/WorkingFolder.h"
 #include "screens/Game.h"
 #include "screens/Look.h"
+#include "widgets/WhenFirstShown.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -22,6 +23,9 @@
 #include <malloc.h>
 
 namespace {
+
+// Room for the home screen's button, drawn once and copied for the other two.
+constexpr int FirstPaintStyleImagesKB = 512;
 
 // The icon the window manager shows for the game's windows, drawn at its
 // sizes as the game was built.
@@ -55,8 +59,10 @@ void SetUpProcess()
     // Each run deals other strings.
     Randomize();
     // The style would keep images of the buttons and bars it has drawn, up to
-    // 10 MB; the screens are repainted seldom, so it draws them afresh.
-    QPixmapCache::setCacheLimit(0);
+    // 10 MB; the screens are repainted seldom, so it draws them afresh. It
+    // keeps a few while the home screen is first painted, and none once that
+    // is on the screen (RunGame).
+    QPixmapCache::setCacheLimit(FirstPaintStyleImagesKB);
     // The threads of sounds make a handful of small allocations: they share
     // the game's heap instead of each reserving one of its own (a few hundred
     // kilobytes, resident once touched).
@@ -80,6 +86,7 @@ int RunGame(const QByteArray &gameFolder)
             return ReportLaunchRefused(instance.refusal());
         }
         StartGame();
+        WhenFirstOnScreen(Form1, [] { QPixmapCache::setCacheLimit(0); });
     } catch (const GameError &error) {
         return ReportStartupFailure(error);
     }

@@ -178,10 +178,9 @@ QWidget *TForm1::createHomeTab()
 QWidget *TForm1::createProfileTab()
 {
     auto *page = new StarFieldPage;
-    PlayerName = new TypingLineEdit;
+    PlayerName = Look::MadeInFont<TypingLineEdit>(24);
     PlayerName->setPlaceholderText(tr("Enter a Player Name"));
     PlayerName->setFixedHeight(48);
-    Look::SetFont(PlayerName, 24);
 
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);

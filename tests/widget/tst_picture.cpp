@@ -1,10 +1,14 @@
 #include "base/AfterRepaints.h"
+#include "widgets/BandedFill.h"
 #include "widgets/Picture.h"
 #include "widgets/StarField.h"
+#include "widgets/WhenFirstShown.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QRadialGradient>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QThread>
@@ -26,8 +30,11 @@ private slots:
     void fieldRepaintedOverItsPartShowsThePageAsDrawnWhole();
     void starFieldDrawnByCodeIsItsDrawing_data();
     void starFieldDrawnByCodeIsItsDrawing();
+    void fillInBandsIsOneFill_data();
+    void fillInBandsIsOneFill();
     void workAfterRepaintsFollowsTheRepaintAskedForBefore();
     void workAfterRepaintsOfAnotherThreadOrAGoneContext();
+    void workWhenFirstOnScreenFollowsTheFirstPaint();
 };
 
 namespace {
@@ -150,6 +157,57 @@ void TestPicture::starFieldDrawnByCodeIsItsDrawing()
     QVERIFY2(largestDifference(byCode, byDrawing) <= 8, qPrintable(QString::number(largestDifference(byCode, byDrawing))));
 }
 
+// A window painted so far, whole.
+class PaintedWindow : public QWidget
+{
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
+};
+
+// A gradient filled in bands is the one fill, row for row: no seams where the bands
+// meet, the same partly covered rows at its edges, the gradient in place.
+void TestPicture::fillInBandsIsOneFill_data()
+{
+    QTest::addColumn<QTransform>("placing");
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<QBrush>("brush");
+
+    QLinearGradient sky(0, 0, 0, 574);
+    sky.setColorAt(0, QColor(0x02, 0x03, 0x0c));
+    sky.setColorAt(1, QColor(0x0a, 0x12, 0x33));
+    QRadialGradient nebula(QPointF(360, 190), 230);
+    nebula.setColorAt(0, QColor(0x5a, 0x3c, 0x9c, 97));
+    nebula.setColorAt(1, QColor(0x0a, 0x12, 0x33, 0));
+    // A page under the tabs: moved down in the window and stretched.
+    const QTransform page = QTransform::fromTranslate(0, 37).scale(518.0 / 522, 529.0 / 574);
+
+    QTest::newRow("the sky over a page") << page << QRectF(0, 0, 522, 574) << QBrush(sky);
+    QTest::newRow("a nebula's square, edges between pixels") << page << QRectF(130, 0, 392, 420.5) << QBrush(nebula);
+    QTest::newRow("unstretched, one band") << QTransform() << QRectF(10.5, 20.25, 300, 80) << QBrush(nebula);
+}
+
+void TestPicture::fillInBandsIsOneFill()
+{
+    QFETCH(QTransform, placing);
+    QFETCH(QRectF, rect);
+    QFETCH(QBrush, brush);
+    const auto filled = [&](const std::function<void(QPainter &)> &fill) {
+        QImage image(522, 620, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(placing);
+        fill(painter);
+        return image;
+    };
+    const QImage once = filled([&](QPainter &painter) { painter.fillRect(rect, brush); });
+    const QImage inBands = filled([&](QPainter &painter) { FillInBands(painter, rect, brush); });
+    QCOMPARE(largestDifference(inBands, once), 0);
+}
+
 void TestPicture::workAfterRepaintsFollowsTheRepaintAskedForBefore()
 {
     QWidget window;
@@ -176,6 +234,37 @@ void TestPicture::workAfterRepaintsFollowsTheRepaintAskedForBefore()
     int paintsSeen = -1;
     AfterRepaints(&window, [&] { paintsSeen = field->paints; });
     QCOMPARE(paintsSeen, -1);
+    QTRY_COMPARE(paintsSeen, before + 1);
+}
+
+// Work put off until a window is on the screen runs once, after its first
+// paint; for a window on the screen already, after the repaints asked for.
+void TestPicture::workWhenFirstOnScreenFollowsTheFirstPaint()
+{
+    PaintedWindow window;
+    window.resize(100, 100);
+    int paintsSeen = -1;
+    int runs = 0;
+    WhenFirstOnScreen(&window, [&] {
+        paintsSeen = window.paints;
+        ++runs;
+    });
+    QCoreApplication::processEvents();
+    QCOMPARE(runs, 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(runs, 1);
+    QCOMPARE(paintsSeen, 1);
+
+    window.hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
+    QCOMPARE(runs, 1);
+
+    const int before = window.paints;
+    window.update();
+    WhenFirstOnScreen(&window, [&] { paintsSeen = window.paints; });
     QTRY_COMPARE(paintsSeen, before + 1);
 }
 

@@ -1,5 +1,6 @@
 #include "widgets/TypingLineEdit.h"
 #include "widgets/KeptPanelStyle.h"
+#include "screens/Look.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 #include <cstdlib>
 
 using KeyPress = std::pair<int, Qt::KeyboardModifiers>;
@@ -33,6 +35,7 @@ private slots:
     void noControlCharacterGetsIn();
     void panelCopiedLooksAsTheStyleDrawsIt_data();
     void panelCopiedLooksAsTheStyleDrawsIt();
+    void entryMadeInAGameFaceLeavesTheApplicationsFont();
 };
 
 // Typing events come after text-inserting keys, Backspace or Delete in a field
@@ -242,6 +245,22 @@ void TestTypingLineEdit::panelCopiedLooksAsTheStyleDrawsIt()
         QVERIFY2(nearly(drawnBy(KeptPanelStyle::shared()), asDrawn), qPrintable(base.name()));
         QVERIFY2(nearly(drawnBy(KeptPanelStyle::shared()), asDrawn), qPrintable(base.name()));
     }
+}
+
+// An entry made in one of the game's faces keeps it; the application's font,
+// which the entry was made under, is the same afterwards, and so is the face
+// of an entry made plainly.
+void TestTypingLineEdit::entryMadeInAGameFaceLeavesTheApplicationsFont()
+{
+    const QFont application = QApplication::font();
+    std::unique_ptr<TypingLineEdit> entry(Look::MadeInFont<TypingLineEdit>(24, Look::Bold));
+    QCOMPARE(entry->font().pixelSize(), 24);
+    QVERIFY(entry->font().bold());
+    QCOMPARE(entry->font().family(), application.family());
+    QCOMPARE(QApplication::font(), application);
+    QCOMPARE(TypingLineEdit().font(), application);
+    entry->setText(QStringLiteral("abc"));
+    QCOMPARE(entry->font().pixelSize(), 24);
 }
 
 QTEST_MAIN(TestTypingLineEdit)
