@@ -178,7 +178,7 @@ QWidget *TForm1::createHomeTab()
 QWidget *TForm1::createProfileTab()
 {
     auto *page = new StarFieldPage;
-    PlayerName = Look::MadeInFont<TypingLineEdit>(24);
+    PlayerName = Look::MadeInFont(24);
     PlayerName->setPlaceholderText(tr("Enter a Player Name"));
     PlayerName->setFixedHeight(48);
 

@@ -85,7 +85,7 @@ TForm2::TForm2(QWidget *parent)
     , Label1(new QLabel(tr("Typing Easy")))
     , WordLabel(new QLabel)
     // In the buttons' face until the screen first shows and loads the string's.
-    , WordEdit(Look::MadeInFont<TypingLineEdit>(24))
+    , WordEdit(Look::MadeInFont(24))
     , Timer1(new QTimer(this))
     , MediaPlayer1(new SoundPlayer(this))
     , Figures(new GameFigures(WordEdit))

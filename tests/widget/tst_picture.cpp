@@ -50,6 +50,17 @@ protected:
     void paintEvent(QPaintEvent *) override {}
 };
 
+// A widget that counts its paints.
+class PaintCounter : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
+};
+
 // The page painted only where `area` is, as a repaint of that area paints it.
 QImage paintedAt(QWidget &page, const QRect &area)
 {
@@ -157,16 +168,6 @@ void TestPicture::starFieldDrawnByCodeIsItsDrawing()
     QVERIFY2(largestDifference(byCode, byDrawing) <= 8, qPrintable(QString::number(largestDifference(byCode, byDrawing))));
 }
 
-// A window painted so far, whole.
-class PaintedWindow : public QWidget
-{
-public:
-    int paints = 0;
-
-protected:
-    void paintEvent(QPaintEvent *) override { ++paints; }
-};
-
 // A gradient filled in bands is the one fill, row for row: no seams where the bands
 // meet, the same partly covered rows at its edges, the gradient in place.
 void TestPicture::fillInBandsIsOneFill_data()
@@ -215,16 +216,7 @@ void TestPicture::workAfterRepaintsFollowsTheRepaintAskedForBefore()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    class Counting : public QWidget
-    {
-    public:
-        using QWidget::QWidget;
-        int paints = 0;
-
-    protected:
-        void paintEvent(QPaintEvent *) override { ++paints; }
-    };
-    auto *field = new Counting(&window);
+    auto *field = new PaintCounter(&window);
     field->setGeometry(10, 10, 50, 20);
     field->show();
     QCoreApplication::processEvents();
@@ -241,7 +233,7 @@ void TestPicture::workAfterRepaintsFollowsTheRepaintAskedForBefore()
 // paint; for a window on the screen already, after the repaints asked for.
 void TestPicture::workWhenFirstOnScreenFollowsTheFirstPaint()
 {
-    PaintedWindow window;
+    PaintCounter window;
     window.resize(100, 100);
     int paintsSeen = -1;
     int runs = 0;

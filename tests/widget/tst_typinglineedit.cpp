@@ -253,7 +253,7 @@ void TestTypingLineEdit::panelCopiedLooksAsTheStyleDrawsIt()
 void TestTypingLineEdit::entryMadeInAGameFaceLeavesTheApplicationsFont()
 {
     const QFont application = QApplication::font();
-    std::unique_ptr<TypingLineEdit> entry(Look::MadeInFont<TypingLineEdit>(24, Look::Bold));
+    std::unique_ptr<TypingLineEdit> entry(Look::MadeInFont(24, Look::Bold));
     QCOMPARE(entry->font().pixelSize(), 24);
     QVERIFY(entry->font().bold());
     QCOMPARE(entry->font().family(), application.family());
