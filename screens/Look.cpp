@@ -5,12 +5,35 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QPalette>
 #include <QWidget>
 
 namespace Look {
 
 namespace {
+
+// The typing face as installed (InstallGameFonts).
+QString typingFace = QString::fromLatin1(TypingFontFamily);
+
+// The first of a face and its stand-ins that is installed. Asked for by that
+// name, it is found at once: asked for by a name nothing has, the toolkit
+// first ranks every installed family as a stand-in for it (a tenth of what
+// the game adds to the start). If none is installed, the face itself, and
+// the desktop's choice for it.
+QString InstalledFace(const char *face, const QStringList &standIns)
+{
+    QStringList installed = QFontDatabase::families();
+    // A family given by more than one foundry is listed once for each.
+    for (QString &family : installed)
+        family = family.section(QStringLiteral(" ["), 0, 0);
+    const QString wanted = QString::fromLatin1(face);
+    for (const QString &family : QStringList{wanted} + standIns) {
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return family;
+    }
+    return wanted;
+}
 
 // The font set in one change: an entry lays its text out again at each.
 void setFont(QWidget *widget, QFont font, int size, int style)
@@ -31,7 +54,7 @@ void SetFont(QWidget *widget, int size, int style)
 
 void SetTypingFont(QWidget *widget, int size, int style)
 {
-    setFont(widget, QFont(QString::fromLatin1(TypingFontFamily)), size, style);
+    setFont(widget, QFont(typingFace), size, style);
 }
 
 void SetTextColour(QWidget *widget, const QColor &colour)
@@ -67,13 +90,16 @@ void SetDesktopLook(QWidget *widget)
 void InstallGameFonts()
 {
     LeaveOutType1Fonts();
-    QFont::insertSubstitutions(QString::fromLatin1(GameFontFamily),
-                               {QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
-                                QStringLiteral("Arial"), QStringLiteral("Helvetica")});
-    QFont::insertSubstitutions(QString::fromLatin1(TypingFontFamily),
-                               {QStringLiteral("Palatino"), QStringLiteral("P052"),
-                                QStringLiteral("URW Palladio L"), QStringLiteral("TeX Gyre Pagella")});
-    QApplication::setFont(QFont(QString::fromLatin1(GameFontFamily)));
+    const QStringList gameStandIns = {QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
+                                      QStringLiteral("Arial"), QStringLiteral("Helvetica")};
+    const QStringList typingStandIns = {QStringLiteral("Palatino"), QStringLiteral("P052"),
+                                        QStringLiteral("URW Palladio L"),
+                                        QStringLiteral("TeX Gyre Pagella")};
+    // Anything that asks for the faces by their own names gets the same.
+    QFont::insertSubstitutions(QString::fromLatin1(GameFontFamily), gameStandIns);
+    QFont::insertSubstitutions(QString::fromLatin1(TypingFontFamily), typingStandIns);
+    typingFace = InstalledFace(TypingFontFamily, typingStandIns);
+    QApplication::setFont(QFont(InstalledFace(GameFontFamily, gameStandIns)));
 }
 
 } // namespace Look

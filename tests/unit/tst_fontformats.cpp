@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontInfo>
+#include <QLabel>
 #include <QRawFont>
 #include <QTest>
 
@@ -63,16 +64,25 @@ void TestFontFormats::noUprightType1FaceIsLeftToChoose()
 
 void TestFontFormats::gameFacesAreReadFromOpenTypeFiles_data()
 {
-    QTest::addColumn<QString>("family");
-    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QString>("laidOutFor");
     QTest::addColumn<QString>("face");
 
+    // The faces as the screens set them: the application's for every text,
+    // the typing face for the string to type.
+    QLabel text;
+    QLabel heading;
+    Look::SetFont(&heading, 24, Look::Bold);
+    QLabel toType;
+    Look::SetTypingFont(&toType, 22);
+    QLabel toTypeBold;
+    Look::SetTypingFont(&toTypeBold, 22, Look::Bold);
     const QString game = QString::fromLatin1(Look::GameFontFamily);
     const QString typing = QString::fromLatin1(Look::TypingFontFamily);
-    QTest::newRow("texts") << game << false << QStringLiteral("Nimbus Sans");
-    QTest::newRow("headings") << game << true << QStringLiteral("Nimbus Sans");
-    QTest::newRow("string to type") << typing << false << QStringLiteral("P052");
-    QTest::newRow("string to type, bold") << typing << true << QStringLiteral("P052");
+    QTest::newRow("texts") << text.font() << game << QStringLiteral("Nimbus Sans");
+    QTest::newRow("headings") << heading.font() << game << QStringLiteral("Nimbus Sans");
+    QTest::newRow("string to type") << toType.font() << typing << QStringLiteral("P052");
+    QTest::newRow("string to type, bold") << toTypeBold.font() << typing << QStringLiteral("P052");
 }
 
 // The same faces as before, each found with its own weight: only the file they
@@ -80,18 +90,21 @@ void TestFontFormats::gameFacesAreReadFromOpenTypeFiles_data()
 // its own, which a Type 1 file has no place for).
 void TestFontFormats::gameFacesAreReadFromOpenTypeFiles()
 {
-    QFETCH(QString, family);
-    QFETCH(bool, bold);
+    QFETCH(QFont, font);
+    QFETCH(QString, laidOutFor);
     QFETCH(QString, face);
 
-    QFont font(family);
-    font.setPixelSize(24);
-    font.setBold(bold);
     const QFontInfo chosen(font);
     // A family given by more than one foundry is named with its foundry.
     QCOMPARE(chosen.family().section(QStringLiteral(" ["), 0, 0), face);
-    QCOMPARE(chosen.bold(), bold);
+    QCOMPARE(chosen.bold(), font.bold());
     QVERIFY(!QRawFont::fromFont(font).fontTable("CFF ").isEmpty());
+    // Asked for by the name of the face the screens were laid out for, the
+    // same face comes.
+    QFont byName(laidOutFor);
+    byName.setPixelSize(chosen.pixelSize());
+    byName.setBold(font.bold());
+    QCOMPARE(QFontInfo(byName).family(), chosen.family());
 }
 
 QTEST_MAIN(TestFontFormats)
