@@ -2,6 +2,7 @@
 #include "widgets/BandedFill.h"
 #include "widgets/Picture.h"
 #include "widgets/StarField.h"
+#include "widgets/TabFrameStyle.h"
 #include "widgets/WhenFirstShown.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QStyleOptionTabWidgetFrame>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QThread>
@@ -32,6 +34,8 @@ private slots:
     void starFieldDrawnByCodeIsItsDrawing();
     void fillInBandsIsOneFill_data();
     void fillInBandsIsOneFill();
+    void tabFrameIsTheStylesOwn_data();
+    void tabFrameIsTheStylesOwn();
     void workAfterRepaintsFollowsTheRepaintAskedForBefore();
     void workAfterRepaintsOfAnotherThreadOrAGoneContext();
     void workWhenFirstOnScreenFollowsTheFirstPaint();
@@ -207,6 +211,40 @@ void TestPicture::fillInBandsIsOneFill()
     const QImage once = filled([&](QPainter &painter) { painter.fillRect(rect, brush); });
     const QImage inBands = filled([&](QPainter &painter) { FillInBands(painter, rect, brush); });
     QCOMPARE(largestDifference(inBands, once), 0);
+}
+
+// The tab widget's frame, stretched from a short one, is the style's own to
+// the pixel, whatever its size and colours.
+void TestPicture::tabFrameIsTheStylesOwn_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QPalette>("colours");
+    QPalette dark = QApplication::palette();
+    dark.setColor(QPalette::Window, Qt::black);
+    dark.setColor(QPalette::Button, QColor(0x20, 0x24, 0x40));
+    QTest::newRow("the home screen's, under its tabs") << QRect(0, 36, 522, 538) << QApplication::palette();
+    QTest::newRow("the home screen's, dark") << QRect(0, 36, 522, 538) << dark;
+    QTest::newRow("one middle row") << QRect(3, 5, 200, 18) << QApplication::palette();
+    QTest::newRow("too short to stretch") << QRect(3, 5, 200, 17) << dark;
+    QTest::newRow("narrow and tall") << QRect(10, 0, 4, 300) << QApplication::palette();
+}
+
+void TestPicture::tabFrameIsTheStylesOwn()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QPalette, colours);
+    QStyleOptionTabWidgetFrame option;
+    option.rect = frame;
+    option.palette = colours;
+    option.state = QStyle::State_Enabled;
+    const auto drawnBy = [&](const QStyle *style) {
+        QImage image(530, 600, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        QPainter painter(&image);
+        style->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter);
+        return image;
+    };
+    QCOMPARE(drawnBy(TabFrameStyle::shared()), drawnBy(QApplication::style()));
 }
 
 void TestPicture::workAfterRepaintsFollowsTheRepaintAskedForBefore()
