@@ -53,14 +53,18 @@ bool TabFrameStyle::drawStretched(const QStyleOption *option, QPainter *painter,
     QProxyStyle::drawPrimitive(PE_FrameTabWidget, &smallOption, &canvas, widget);
     canvas.end();
 
+    // The corners, copied: where the small frame's right and bottom edges
+    // begin, and where the frame's do.
     const QRect smallCorner(0, 0, Edge, Edge);
-    const QPoint farEdges = QPoint(Edge + 1, Edge + 1);
+    const QPoint smallFar(Edge + 1, Edge + 1);
     const QPoint farCorner = frame.bottomRight() - QPoint(Edge - 1, Edge - 1);
     painter->drawImage(frame.topLeft(), small, smallCorner);
-    painter->drawImage(QPoint(farCorner.x(), frame.top()), small, smallCorner.translated(farEdges.x(), 0));
-    painter->drawImage(QPoint(frame.left(), farCorner.y()), small, smallCorner.translated(0, farEdges.y()));
-    painter->drawImage(farCorner, small, smallCorner.translated(farEdges));
+    painter->drawImage(QPoint(farCorner.x(), frame.top()), small, smallCorner.translated(smallFar.x(), 0));
+    painter->drawImage(QPoint(frame.left(), farCorner.y()), small, smallCorner.translated(0, smallFar.y()));
+    painter->drawImage(farCorner, small, smallCorner.translated(smallFar));
 
+    // The edges, a row or column of them at a time, and the inside: each
+    // the small frame's pixel at its middle, filled over the frame's length.
     const auto stretch = [&](QPoint pixel, const QRect &over) {
         const QColor colour = small.pixelColor(pixel);
         if (colour.alpha() != 0)
@@ -70,9 +74,9 @@ bool TabFrameStyle::drawStretched(const QStyleOption *option, QPainter *painter,
     const int down = frame.height() - 2 * Edge;
     for (int i = 0; i < Edge; ++i) {
         stretch({Edge, i}, QRect(frame.left() + Edge, frame.top() + i, across, 1));
-        stretch({Edge, farEdges.y() + i}, QRect(frame.left() + Edge, farCorner.y() + i, across, 1));
+        stretch({Edge, smallFar.y() + i}, QRect(frame.left() + Edge, farCorner.y() + i, across, 1));
         stretch({i, Edge}, QRect(frame.left() + i, frame.top() + Edge, 1, down));
-        stretch({farEdges.x() + i, Edge}, QRect(farCorner.x() + i, frame.top() + Edge, 1, down));
+        stretch({smallFar.x() + i, Edge}, QRect(farCorner.x() + i, frame.top() + Edge, 1, down));
     }
     stretch({Edge, Edge}, QRect(frame.topLeft() + QPoint(Edge, Edge), QSize(across, down)));
     return true;

@@ -4,8 +4,8 @@
 
 // The application's style, but the frame round a tab widget's pages is drawn
 // without the toolkit's helper threads. The toolkit draws a line a pixel at a
-// time and shares a line of a hundred pixels or more out among threads of its
-// own, waiting for them: the frame's lines, as long as the page is wide and
+// time and shares a line of 96 pixels or more out among threads of its own,
+// waiting for them: the frame's lines, as long as the page is wide and
 // tall, started and woke those threads at the home screen's first paint. So
 // the frame is drawn small, and stretched: its corners copied, each pixel of
 // its middle row and column filled along the edges, its middle over the
