@@ -16,17 +16,23 @@ namespace {
 // The typing face as installed (InstallGameFonts).
 QString typingFace = QString::fromLatin1(TypingFontFamily);
 
+// The installed families, each named once. A family given by more than one
+// foundry is listed once for each.
+QStringList installedFamilies()
+{
+    QStringList installed = QFontDatabase::families();
+    for (QString &family : installed)
+        family = family.section(QStringLiteral(" ["), 0, 0);
+    return installed;
+}
+
 // The first of a face and its stand-ins that is installed. Asked for by that
 // name, it is found at once: asked for by a name nothing has, the toolkit
 // first ranks every installed family as a stand-in for it (a tenth of what
 // the game adds to the start). If none is installed, the face itself, and
 // the desktop's choice for it.
-QString InstalledFace(const char *face, const QStringList &standIns)
+QString installedFace(const QStringList &installed, const char *face, const QStringList &standIns)
 {
-    QStringList installed = QFontDatabase::families();
-    // A family given by more than one foundry is listed once for each.
-    for (QString &family : installed)
-        family = family.section(QStringLiteral(" ["), 0, 0);
     const QString wanted = QString::fromLatin1(face);
     for (const QString &family : QStringList{wanted} + standIns) {
         if (installed.contains(family, Qt::CaseInsensitive))
@@ -98,8 +104,9 @@ void InstallGameFonts()
     // Anything that asks for the faces by their own names gets the same.
     QFont::insertSubstitutions(QString::fromLatin1(GameFontFamily), gameStandIns);
     QFont::insertSubstitutions(QString::fromLatin1(TypingFontFamily), typingStandIns);
-    typingFace = InstalledFace(TypingFontFamily, typingStandIns);
-    QApplication::setFont(QFont(InstalledFace(GameFontFamily, gameStandIns)));
+    const QStringList installed = installedFamilies();
+    typingFace = installedFace(installed, TypingFontFamily, typingStandIns);
+    QApplication::setFont(QFont(installedFace(installed, GameFontFamily, gameStandIns)));
 }
 
 } // namespace Look

@@ -213,7 +213,7 @@ void TestPicture::fillInBandsIsOneFill()
     QCOMPARE(largestDifference(inBands, once), 0);
 }
 
-// The tab widget's frame, stretched from a short one, is the style's own to
+// The tab widget's frame, stretched from a small one, is the style's own to
 // the pixel, whatever its size and colours.
 void TestPicture::tabFrameIsTheStylesOwn_data()
 {
