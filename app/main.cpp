@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "screens/RunGame.h"
 #include "system/DisplayServer.h"
+#include "system/FontFormats.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
         return *exitCode;
 
     ChooseDisplayServer();
+    StartLeavingOutType1Fonts();
     QApplication app(argc, argv);
     commandLine.checkRemaining(app);
     return RunGame(commandLine.gameFolder());

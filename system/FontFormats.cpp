@@ -2,15 +2,20 @@
 
 #include <fontconfig/fontconfig.h>
 
-void LeaveOutType1Fonts()
+#include <future>
+#include <system_error>
+
+namespace {
+
+bool done = false;
+// The reading begun ahead, on a thread of its own.
+std::future<void> readingAhead;
+
+// The desktop's own font settings, with one rule more. The fonts are gathered
+// once, after the rule; the toolkit then takes this set as the one it finds
+// already made.
+void readFontSettings()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    // The desktop's own font settings, with one rule more. The fonts are
-    // gathered once, after the rule; the toolkit then takes this set as the
-    // one it finds already made.
     FcConfig *config = FcInitLoadConfig();
     if (!config)
         return;
@@ -29,4 +34,28 @@ void LeaveOutType1Fonts()
         && FcConfigBuildFonts(config))
         FcConfigSetCurrent(config);
     FcConfigDestroy(config);
+}
+
+} // namespace
+
+void StartLeavingOutType1Fonts()
+{
+    if (done || readingAhead.valid())
+        return;
+    try {
+        readingAhead = std::async(std::launch::async, readFontSettings);
+    } catch (const std::system_error &) {
+        // No thread to be had: the settings are read when the faces are installed.
+    }
+}
+
+void LeaveOutType1Fonts()
+{
+    if (done)
+        return;
+    done = true;
+    if (readingAhead.valid())
+        readingAhead.get();
+    else
+        readFontSettings();
 }
