@@ -13,6 +13,8 @@ int main(int argc, char *argv[])
         return *exitCode;
 
     ChooseDisplayServer();
+    ShareOneHeap();
+    // Read while the toolkit connects to the display.
     StartLeavingOutType1Fonts();
     QApplication app(argc, argv);
     commandLine.checkRemaining(app);

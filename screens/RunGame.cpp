@@ -63,9 +63,15 @@ void SetUpProcess()
     // keeps a few while the home screen is first painted, and none once that
     // is on the screen (RunGame).
     QPixmapCache::setCacheLimit(FirstPaintStyleImagesKB);
-    // The threads of sounds make a handful of small allocations: they share
-    // the game's heap instead of each reserving one of its own (a few hundred
-    // kilobytes, resident once touched).
+    ShareOneHeap();
+}
+
+void ShareOneHeap()
+{
+    // The game's other threads (the font settings' reading, the sounds, the
+    // saves) make a handful of small allocations: they share the game's heap
+    // instead of each reserving one of its own (a hundred kilobytes and more,
+    // resident once touched).
     mallopt(M_ARENA_MAX, 1);
 }
 

@@ -8,6 +8,10 @@
 // RunGame makes them; whatever builds the screens without it may too.
 void SetUpProcess();
 
+// The one heap every thread of the game allocates from: set before the
+// first thread starts (SetUpProcess sets it too).
+void ShareOneHeap();
+
 // The game as the program runs it, in the given game folder: the process set
 // up, the folder claimed for this one copy, the screens started and wired to
 // the quit requests and to later launches, the event loop run, the screens
