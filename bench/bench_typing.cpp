@@ -12,8 +12,9 @@
 #include <vector>
 
 // What a keystroke costs the typing screen's handler: the sound, the
-// comparison and, for the keystroke that completes the string, its sound and
-// the next string dealt. The keys come back to back, or 8 ms apart as from a
+// comparison, for a wrong letter the entry's colour and the screen reader's
+// "wrong" (the key probes type "x" and BackSpace in turn), and for the
+// keystroke that completes the string, its sound and the next string dealt. The keys come back to back, or 8 ms apart as from a
 // very fast typist (the processor's caches have then gone cold, and the
 // handler's two calls into the system, a look for the sound file and waking
 // the thread of sounds, cost most). Only the handler is timed, each call on
@@ -31,6 +32,8 @@ namespace {
 
 constexpr int Keystrokes = 500;
 
+enum class Key { Letter, WrongLetter, CompletingLetter };
+
 double percentile(std::vector<double> values, double share)
 {
     std::sort(values.begin(), values.end());
@@ -39,20 +42,23 @@ double percentile(std::vector<double> values, double share)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Key)
+
 void BenchTyping::keystrokeHandler_data()
 {
-    QTest::addColumn<bool>("completesTheString");
+    QTest::addColumn<Key>("key");
     QTest::addColumn<int>("millisecondsBetweenKeys");
 
-    QTest::newRow("a letter, back to back") << false << 0;
-    QTest::newRow("a letter, 8 ms apart") << false << 8;
-    QTest::newRow("the letter that completes the string, back to back") << true << 0;
-    QTest::newRow("the letter that completes the string, 8 ms apart") << true << 8;
+    QTest::newRow("a letter, back to back") << Key::Letter << 0;
+    QTest::newRow("a letter, 8 ms apart") << Key::Letter << 8;
+    QTest::newRow("a wrong letter after a BackSpace, 8 ms apart") << Key::WrongLetter << 8;
+    QTest::newRow("the letter that completes the string, back to back") << Key::CompletingLetter << 0;
+    QTest::newRow("the letter that completes the string, 8 ms apart") << Key::CompletingLetter << 8;
 }
 
 void BenchTyping::keystrokeHandler()
 {
-    QFETCH(bool, completesTheString);
+    QFETCH(Key, key);
     QFETCH(int, millisecondsBetweenKeys);
 
     GameSession game;
@@ -65,9 +71,18 @@ void BenchTyping::keystrokeHandler()
 
     std::vector<double> micros;
     QElapsedTimer clock;
-    for (int key = 0; key < Keystrokes; ++key) {
-        if (completesTheString)
+    for (int keystroke = 0; keystroke < Keystrokes; ++keystroke) {
+        if (key == Key::CompletingLetter)
             Form2->WordEdit->setText(Form2->WordLabel->text());
+        if (key == Key::WrongLetter) {
+            // The BackSpace before it takes the last mistake away, untimed.
+            Form2->WordEdit->clear();
+            Form2->WordEditTyping();
+            const QChar first = Form2->WordLabel->text().front();
+            Form2->WordEdit->setText(first == u'x' ? QStringLiteral("y") : QStringLiteral("x"));
+            if (millisecondsBetweenKeys > 0)
+                QTest::qWait(millisecondsBetweenKeys);
+        }
         clock.start();
         Form2->WordEditTyping();
         micros.push_back(clock.nsecsElapsed() / 1e3);

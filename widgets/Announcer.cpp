@@ -1,5 +1,7 @@
 #include "widgets/Announcer.h"
 
+#include "base/AfterRepaints.h"
+
 #include <QAccessibleWidget>
 #include <QStringList>
 
@@ -38,6 +40,14 @@ Announcer::Announcer(QWidget *parent)
 }
 
 void Announcer::announce(const QString &news)
+{
+    // Told once the screen's repaints are on the screen: a notification's
+    // making and showing took ten times the rest of a wrong letter's
+    // keystroke (150 µs), which the letter's own repaint waited for.
+    AfterRepaints(this, [this, news] { tell(news); });
+}
+
+void Announcer::tell(const QString &news)
 {
     // Each piece of news is a notification of its own, named before it
     // appears: a screen reader that has fallen behind reads each with its

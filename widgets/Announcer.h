@@ -16,6 +16,7 @@ class Announcer : public QWidget
 public:
     explicit Announcer(QWidget *parent);
 
+    // Tells the news once the repaints already asked for are on the screen.
     void announce(const QString &news);
 
 signals:
@@ -23,6 +24,8 @@ signals:
     void announced(const QString &news);
 
 private:
+    void tell(const QString &news);
+
     QWidget *m_notification = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QSignalSpy>
 #include <QTest>
 
 // What a screen reader is told by an announcer: the news, as a notification
@@ -15,6 +16,7 @@ private slots:
     void spellingCallsEachCapital_data();
     void spellingCallsEachCapital();
     void newsAppearsAsANotificationInAStatusLine();
+    void newsWaitsForTheScreensRepaint();
 };
 
 namespace {
@@ -71,8 +73,44 @@ void TestAnnouncer::newsAppearsAsANotificationInAStatusLine()
 
     for (const QString &news : {QStringLiteral("Total Coins: 50, Total Aliens: 1"), QStringLiteral("q, z, x")}) {
         announcer->announce(news);
-        QCOMPARE(found(announcer), (Found{QAccessible::StatusBar, QAccessible::Notification, news}));
+        QTRY_COMPARE(found(announcer), (Found{QAccessible::StatusBar, QAccessible::Notification, news}));
     }
+}
+
+// A keystroke's news (a wrong letter, the next string) is told once the
+// keystroke's repaint is on the screen: making the notification is no part
+// of the key's way to the screen.
+void TestAnnouncer::newsWaitsForTheScreensRepaint()
+{
+    class CountedPaints : public QWidget
+    {
+    public:
+        int paints = 0;
+
+    protected:
+        void paintEvent(QPaintEvent *) override { ++paints; }
+    } screen;
+    screen.resize(200, 100);
+    auto *announcer = new Announcer(&screen);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QTRY_VERIFY(screen.paints > 0);
+
+    int paintsWhenTold = -1;
+    connect(announcer, &Announcer::announced, &screen, [&] { paintsWhenTold = screen.paints; });
+    const int paintsBefore = screen.paints;
+    screen.update();
+    announcer->announce(QStringLiteral("wrong"));
+    QCOMPARE(found(announcer).news, QString());
+    QTRY_COMPARE(found(announcer).news, QStringLiteral("wrong"));
+    QCOMPARE(paintsWhenTold, paintsBefore + 1);
+
+    // Gone with its screen before its time: nothing is told.
+    QSignalSpy told(announcer, &Announcer::announced);
+    announcer->announce(QStringLiteral("too late"));
+    delete announcer;
+    QTest::qWait(50);
+    QCOMPARE(told.count(), 0);
 }
 
 QTEST_MAIN(TestAnnouncer)

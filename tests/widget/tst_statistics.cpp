@@ -179,17 +179,20 @@ void TestStatistics::mistakeTurnsTheEntryRedUntilMended()
     const QString word = Form2->WordLabel->text();
     QSignalSpy told(Form2->findChild<Announcer *>(), &Announcer::announced);
 
+    // The news is told once the key's repaint is made.
     typeKeys(word.left(2));
     QCOMPARE(entry->palette().color(QPalette::Text), right);
+    QTest::qWait(50);
     QCOMPARE(told.count(), 0);
     typeKeys(QStringLiteral("1"));
     QCOMPARE(entry->palette().color(QPalette::Text), GameFigures::WrongColour);
-    QCOMPARE(told.count(), 1);
+    QTRY_COMPARE(told.count(), 1);
     QCOMPARE(told.last().at(0).toString(), GameFigures::WrongWord());
     typeKeys(QStringLiteral("2"));
-    QCOMPARE(told.count(), 2);
+    QTRY_COMPARE(told.count(), 2);
     typeKeys(QStringLiteral("<<"));
     QCOMPARE(entry->palette().color(QPalette::Text), right);
+    QTest::qWait(50);
     QCOMPARE(told.count(), 2);
     typeKeys(word.mid(2));
     QCOMPARE(Form2->Coins->text(), QStringLiteral("8"));

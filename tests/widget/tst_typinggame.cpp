@@ -567,7 +567,7 @@ void TestTypingGame::eachNextStringIsAnnouncedSpelt()
     QCOMPARE(lastAnnounced(), QString());
     for (int word = 0; word < 3; ++word) {
         typeTheString();
-        QCOMPARE(lastAnnounced(), SpeltOut(Form2->WordLabel->text()));
+        QTRY_COMPARE(lastAnnounced(), SpeltOut(Form2->WordLabel->text()));
     }
 }
 
