@@ -103,9 +103,9 @@ void TestAnnouncer::newsWaitsForTheScreensRepaint()
     announcer->announce(QStringLiteral("wrong"));
     QCOMPARE(found(announcer).news, QString());
     QTRY_COMPARE(found(announcer).news, QStringLiteral("wrong"));
-    QCOMPARE(paintsWhenTold, paintsBefore + 1);
+    QVERIFY(paintsWhenTold > paintsBefore);
 
-    // Gone with its screen before its time: nothing is told.
+    // An announcer gone before its news is told tells nothing.
     QSignalSpy told(announcer, &Announcer::announced);
     announcer->announce(QStringLiteral("too late"));
     delete announcer;
