@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
         return *exitCode;
 
     ChooseDisplayServer();
-    ShareOneHeap();
+    LimitHeaps();
     // Read while the toolkit connects to the display.
     StartLeavingOutType1Fonts();
     QApplication app(argc, argv);

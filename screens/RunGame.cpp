@@ -63,16 +63,20 @@ void SetUpProcess()
     // keeps a few while the home screen is first painted, and none once that
     // is on the screen (RunGame).
     QPixmapCache::setCacheLimit(FirstPaintStyleImagesKB);
-    ShareOneHeap();
+    LimitHeaps();
 }
 
-void ShareOneHeap()
+void LimitHeaps()
 {
-    // The game's other threads (the font settings' reading, the sounds, the
-    // saves) make a handful of small allocations: they share the game's heap
-    // instead of each reserving one of its own (a hundred kilobytes and more,
-    // resident once touched).
-    mallopt(M_ARENA_MAX, 1);
+    // The font settings' reading allocates all along while the toolkit starts
+    // beside it: from one heap, each thread waited for the other's lock, and
+    // the first paint came a millisecond later. So the reading, the first
+    // thread, takes a second heap. The threads after it (the display
+    // connection's reader, the sounds, the saves) make a handful of small
+    // allocations: they share these two instead of each reserving one of its
+    // own (a hundred kilobytes and more, resident once touched). The C
+    // library reads the limit when the first thread first allocates.
+    mallopt(M_ARENA_MAX, 2);
 }
 
 int RunGame(const QByteArray &gameFolder)

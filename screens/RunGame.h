@@ -8,9 +8,10 @@
 // RunGame makes them; whatever builds the screens without it may too.
 void SetUpProcess();
 
-// The one heap every thread of the game allocates from: set before the
-// first thread starts (SetUpProcess sets it too).
-void ShareOneHeap();
+// The two heaps the game's threads allocate from: the screens' thread's and
+// the font settings' reading's, which every later thread shares. Set before
+// the first thread starts (SetUpProcess sets it too).
+void LimitHeaps();
 
 // The game as the program runs it, in the given game folder: the process set
 // up, the folder claimed for this one copy, the screens started and wired to
