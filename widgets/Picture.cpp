@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QTimerEvent>
 
 namespace {

@@ -1,5 +1,6 @@
 #include "base/AfterRepaints.h"
 #include "widgets/BandedFill.h"
+#include "widgets/Drawing.h"
 #include "widgets/Picture.h"
 #include "widgets/StarField.h"
 #include "widgets/TabFrameStyle.h"
@@ -30,6 +31,8 @@ class TestPicture : public QObject
 private slots:
     void fieldRepaintedOverItsPartShowsThePageAsDrawnWhole_data();
     void fieldRepaintedOverItsPartShowsThePageAsDrawnWhole();
+    void drawingIsTheSvgRenderersPicture_data();
+    void drawingIsTheSvgRenderersPicture();
     void starFieldDrawnByCodeIsItsDrawing_data();
     void starFieldDrawnByCodeIsItsDrawing();
     void fillInBandsIsOneFill_data();
@@ -140,6 +143,36 @@ void TestPicture::fieldRepaintedOverItsPartShowsThePageAsDrawnWhole()
     smaller.resize(400, 500);
     // (Scaled, a pixel here and there may round the other way.)
     QVERIFY(largestDifference(paintedAt(page, field), paintedAt(smaller, smaller.rect()).copy(field)) <= 1);
+}
+
+// The game's drawings come from the drawing module, loaded when the first is
+// wanted: each is Qt's own rendering of its SVG.
+void TestPicture::drawingIsTheSvgRenderersPicture_data()
+{
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("the studio's logo") << QStringLiteral(":/pictures/studio_logo.svg") << QSize(162, 162);
+    QTest::newRow("an alien, stretched") << QStringLiteral(":/pictures/alien_giant.svg") << QSize(89, 120);
+}
+
+void TestPicture::drawingIsTheSvgRenderersPicture()
+{
+    QFETCH(QString, resource);
+    QFETCH(QSize, size);
+    const auto drawn = [size](const std::function<void(QPainter &)> &draw) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        draw(painter);
+        return image;
+    };
+    const QRectF bounds(QPointF(0, 0), size);
+    QSvgRenderer renderer(resource);
+    QVERIFY(renderer.isValid());
+    const QImage bySvg = drawn([&](QPainter &painter) { renderer.render(&painter, bounds); });
+    const QImage byModule = drawn([&](QPainter &painter) { DrawingOf(resource)->render(&painter, bounds); });
+    QVERIFY(bySvg != drawn([](QPainter &) {}));
+    QCOMPARE(byModule, bySvg);
 }
 
 // The pages draw their star field by code: it is the drawing, stretched to
