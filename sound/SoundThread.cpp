@@ -1,13 +1,13 @@
 #include "sound/SoundThread.h"
 
 #include "base/AfterRepaints.h"
+#include "base/ModuleBesideProgram.h"
 #include "sound/SoundChannel.h"
 #include "sound/SoundModule.h"
 #include "sound/SoundOutput.h"
 #include "sound/WaveFile.h"
 
 #include <QCoreApplication>
-#include <QPluginLoader>
 
 namespace {
 
@@ -43,7 +43,6 @@ void SoundThread::end()
 }
 
 SoundThread::SoundThread()
-    : m_modulePath(QCoreApplication::applicationDirPath() + QStringLiteral("/" ZEPHYRAND_SOUND_MODULE))
 {
     m_thread.setObjectName(QStringLiteral("Sounds"));
     m_worker.moveToThread(&m_thread);
@@ -203,11 +202,8 @@ SoundModule *SoundThread::module()
         return m_module;
     if (!m_moduleLoadTried) {
         m_moduleLoadTried = true;
-        // The loader may go: the module stays loaded until the process ends.
-        QPluginLoader loader(m_modulePath);
-        m_moduleBesideProgram = qobject_cast<SoundModule *>(loader.instance());
-        if (!m_moduleBesideProgram)
-            qWarning("No sounds: %s", qPrintable(loader.errorString()));
+        m_moduleBesideProgram =
+            qobject_cast<SoundModule *>(LoadModuleBesideProgram(ZEPHYRAND_SOUND_MODULE, "No sounds"));
     }
     return m_moduleBesideProgram;
 }

@@ -87,7 +87,6 @@ private:
     QThread m_thread;
     // The receiver of the calls made on the thread.
     QObject m_worker;
-    const QString m_modulePath;
     int m_lastChannel = 0;
 
     QMutex m_askedLock;

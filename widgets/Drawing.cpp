@@ -1,10 +1,9 @@
 #include "widgets/Drawing.h"
 
+#include "base/ModuleBesideProgram.h"
 #include "widgets/DrawingModule.h"
 
-#include <QCoreApplication>
 #include <QHash>
-#include <QPluginLoader>
 
 namespace {
 
@@ -17,14 +16,8 @@ public:
 
 DrawingModule *drawingModule()
 {
-    static DrawingModule *const module = [] {
-        // The loader may go: the module stays loaded until the process ends.
-        QPluginLoader loader(QCoreApplication::applicationDirPath() + QStringLiteral("/" ZEPHYRAND_DRAWING_MODULE));
-        auto *loaded = qobject_cast<DrawingModule *>(loader.instance());
-        if (!loaded)
-            qWarning("No pictures: %s", qPrintable(loader.errorString()));
-        return loaded;
-    }();
+    static DrawingModule *const module =
+        qobject_cast<DrawingModule *>(LoadModuleBesideProgram(ZEPHYRAND_DRAWING_MODULE, "No pictures"));
     return module;
 }
 

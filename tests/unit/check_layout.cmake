@@ -12,10 +12,10 @@ set(may_include_system widgets base)
 set(may_include_widgets base)
 set(may_include_progress base)
 set(may_include_base "")
-# The sound module sees only the module's contract, and the sound it is handed.
-set(sound_contract sound/SoundModule.h sound/SoundOutput.h sound/SoundChannel.h sound/WaveFile.h)
-# The drawing module sees only the drawings' contract.
-set(drawing_contract widgets/Drawing.h widgets/DrawingModule.h)
+# Each module sees only its contract: the sound module the sound server's
+# side of the game and the sound it is handed, the drawing module the drawings'.
+set(contract_sound/pulse sound/SoundModule.h sound/SoundOutput.h sound/SoundChannel.h sound/WaveFile.h)
+set(contract_widgets/svg widgets/Drawing.h widgets/DrawingModule.h)
 
 set(faults "")
 foreach(room app base progress widgets windows sound system screens sound/pulse widgets/svg)
@@ -29,15 +29,9 @@ foreach(room app base progress widgets windows sound system screens sound/pulse 
                 continue()
             endif()
             string(REGEX REPLACE "/[^/]*$" "" included_room "${included}")
-            if(room STREQUAL "sound/pulse")
-                if(NOT included_room STREQUAL "sound/pulse" AND NOT included IN_LIST sound_contract)
-                    list(APPEND faults "${file}: the sound module includes ${included}, outside the module's contract")
-                endif()
-                continue()
-            endif()
-            if(room STREQUAL "widgets/svg")
-                if(NOT included_room STREQUAL "widgets/svg" AND NOT included IN_LIST drawing_contract)
-                    list(APPEND faults "${file}: the drawing module includes ${included}, outside the module's contract")
+            if(DEFINED contract_${room})
+                if(NOT included_room STREQUAL room AND NOT included IN_LIST contract_${room})
+                    list(APPEND faults "${file}: the module in ${room}/ includes ${included}, outside its contract")
                 endif()
                 continue()
             endif()

@@ -77,6 +77,17 @@ QImage paintedAt(QWidget &page, const QRect &area)
     return image.copy(area);
 }
 
+// What draw paints on an image of the size and format, filled with ground first.
+QImage drawnOn(QSize size, QImage::Format format, const QColor &ground, const std::function<void(QPainter &)> &draw)
+{
+    QImage image(size, format);
+    image.fill(ground);
+    QPainter painter(&image);
+    draw(painter);
+    painter.end();
+    return image;
+}
+
 // The most any colour of a pixel differs between two images of one size.
 int largestDifference(const QImage &one, const QImage &other)
 {
@@ -160,11 +171,7 @@ void TestPicture::drawingIsTheSvgRenderersPicture()
     QFETCH(QString, resource);
     QFETCH(QSize, size);
     const auto drawn = [size](const std::function<void(QPainter &)> &draw) {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        draw(painter);
-        return image;
+        return drawnOn(size, QImage::Format_ARGB32_Premultiplied, Qt::transparent, draw);
     };
     const QRectF bounds(QPointF(0, 0), size);
     QSvgRenderer renderer(resource);
@@ -189,11 +196,7 @@ void TestPicture::starFieldDrawnByCodeIsItsDrawing()
 {
     QFETCH(QSize, size);
     const auto drawn = [size](const std::function<void(QPainter &)> &draw) {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::magenta);
-        QPainter painter(&image);
-        draw(painter);
-        return image;
+        return drawnOn(size, QImage::Format_RGB32, Qt::magenta, draw);
     };
     const QRectF page(QPointF(0, 0), size);
     const QImage byCode = drawn([&](QPainter &painter) { DrawStarField(painter, page); });
