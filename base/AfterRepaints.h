@@ -9,6 +9,7 @@
 // keystroke hands to another thread (a sound, a save), or news for a screen
 // reader, then no longer takes the processor from the keystroke's own
 // repaint. The toolkit handles a repaint at low priority after the events
-// before it; this work comes after that. Without an event loop on this thread (another thread than the
-// application's, or no application) the work runs at once.
+// before it; this work comes after that. Without an event loop on this
+// thread (another thread than the application's, or no application) the work
+// runs at once.
 void AfterRepaints(QObject *context, std::function<void()> work);
