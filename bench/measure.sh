@@ -8,7 +8,7 @@
 #              cmake --build BUILD_DIR --target zephyrand benchmarks
 #   --game     measure another build of the game with this build's tools
 #
-# Start-up: ROUNDS rounds (default 15, after one unmeasured round that fills
+# Start-up: ROUNDS rounds (default 30, after one unmeasured round that fills
 # the font caches), each starting the bare window and the game one after the
 # other under a private Xvfb with no window manager; bench/launch_probe times
 # the first map and the first paint of each through the X server and reads the
@@ -20,12 +20,16 @@
 # memory is the kernel's high-water mark of the game's resident set. Idle
 # wakeups are the context switches of all the game's threads while nothing
 # moves on a screen, per second.
-# Key to screen, in the same session: --key-rounds rounds (default 3), each
+# Key to screen, in the same session: --key-rounds rounds (default 10), each
 # starting the bare window with a line edit, the game on a typing game and the
 # game on its profile page one after the other; bench/key_probe sends 200 keys
 # ("x" and BackSpace in turn, 40 ms apart) through the X server to the field
 # with the keyboard and times each to the window's first repaint. Ratios are
-# medians of the per-round ratios of the medians.
+# medians of the per-round ratios of the medians. A program's median moves
+# from one start to the next by more than the keys' own spread (on a shared
+# machine, by where its threads and the X server's happen to run): rounds
+# of one field ranged from 0.6 to 1.9 times the bare line edit's, so a median
+# of three rounds could not tell a tenth apart.
 # Then bench_tapping (frames at 50 clicks/s) and bench_typing (the keystroke
 # handler) run in the same X session.
 set -euo pipefail
@@ -37,10 +41,10 @@ usage() {
 
 build=
 game=
-rounds=15
+rounds=30
 idle=5
 session=yes
-key_rounds=3
+key_rounds=10
 keys_per_round=200
 while [ $# -gt 0 ]; do
     case $1 in
