@@ -20,16 +20,17 @@
 # memory is the kernel's high-water mark of the game's resident set. Idle
 # wakeups are the context switches of all the game's threads while nothing
 # moves on a screen, per second.
-# Key to screen, in the same session: --key-rounds rounds (default 10), each
+# Key to screen, in the same session: --key-rounds rounds (default 20), each
 # starting the bare window with a line edit, the game on a typing game and the
-# game on its profile page one after the other; bench/key_probe sends 200 keys
+# game on its profile page one after the other; bench/key_probe sends 100 keys
 # ("x" and BackSpace in turn, 40 ms apart) through the X server to the field
 # with the keyboard and times each to the window's first repaint. Ratios are
 # medians of the per-round ratios of the medians. A program's median moves
-# from one start to the next by more than the keys' own spread (on a shared
-# machine, by where its threads and the X server's happen to run): rounds
-# of one field ranged from 0.6 to 1.9 times the bare line edit's, so a median
-# of three rounds could not tell a tenth apart.
+# from one start to the next, and within a start over a few seconds, by more
+# than the keys' own spread (on a shared machine, with where its threads and
+# the X server's happen to run and what else the machine does): rounds of one
+# field ranged from 0.6 to 1.9 times the bare line edit's. More starts, each
+# shorter, tell a tenth apart better than fewer longer ones in the same time.
 # Then bench_tapping (frames at 50 clicks/s) and bench_typing (the keystroke
 # handler) run in the same X session.
 set -euo pipefail
@@ -44,8 +45,8 @@ game=
 rounds=30
 idle=5
 session=yes
-key_rounds=10
-keys_per_round=200
+key_rounds=20
+keys_per_round=100
 while [ $# -gt 0 ]; do
     case $1 in
     -n) rounds=$2; shift 2 ;;
