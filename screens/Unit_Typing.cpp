@@ -57,7 +57,6 @@ QString WordLabelDescription()
 const QString TypeSound = QStringLiteral("type.wav");
 const QString CorrectSound = QStringLiteral("word_correct.wav");
 
-constexpr int GameSeconds = 90;
 constexpr int TickMilliseconds = 1000;
 
 int Reward()
@@ -134,9 +133,9 @@ TForm2::TForm2(QWidget *parent)
     layout->addLayout(entryRow);
     layout->addWidget(Figures, 1);
 
-    // The entry has the keyboard when the first game starts, and first in the
-    // order of Tab; the header's buttons never take it by a click, so it
-    // stays there from game to game.
+    // The entry is first in the order of Tab; the header's buttons never
+    // take the keyboard by a click. Each game gives it to the entry as it
+    // starts (FormShow).
     WordEdit->setFocus();
     setTabOrder(WordEdit, Button1);
     setTabOrder(Button1, Button2);
@@ -159,6 +158,9 @@ void TForm2::connectHandlers()
 void TForm2::FormShow()
 {
     ShowMessage(StartMessage());
+    // Whatever had the keyboard when the last game ended ("<<", the help
+    // button, the end box), this game's keys go to the entry.
+    WordEdit->setFocus(Qt::OtherFocusReason);
     ShowValue(Time, 0);
     ShowValue(Coins, GameProgress->isOn(Progress::CapitalLetters) ? CapitalLettersBonus : 0);
     WordEdit->clear();

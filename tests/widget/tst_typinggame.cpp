@@ -46,8 +46,8 @@ private slots:
     void missingSoundScoresNothing();
     void soundIsReadyBeforeTheFirstKey();
     void soundsOffPlayNothingAndScoreAsEver();
-    void gameLeavesTheFocusWhereThePlayerPutIt_data();
-    void gameLeavesTheFocusWhereThePlayerPutIt();
+    void everyGameStartsWithTheKeysInTheEntry_data();
+    void everyGameStartsWithTheKeysInTheEntry();
     void headerClicksLeaveTheKeysToTheEntry_data();
     void headerClicksLeaveTheKeysToTheEntry();
     void entryIsNamedAfterEachDealtString();
@@ -479,30 +479,43 @@ void TestTypingGame::soundsOffPlayNothingAndScoreAsEver()
     QCOMPARE(m_sounds->heard(QStringLiteral("play")).size(), 1);
 }
 
-// The game never moves the keyboard focus: wherever the player put it on the
-// typing screen, it stays through scoring, the end and the next game.
-void TestTypingGame::gameLeavesTheFocusWhereThePlayerPutIt_data()
+// Every game starts with the keyboard in the entry, wherever the player left
+// it in the game before (the help button, "<<") and however that game ended.
+void TestTypingGame::everyGameStartsWithTheKeysInTheEntry_data()
 {
     QTest::addColumn<QString>("element");
+    QTest::addColumn<bool>("playedToTheEnd");
 
-    QTest::newRow("entry") << "entry";
-    QTest::newRow("help button") << "help button";
+    QTest::newRow("entry, to the end") << "entry" << true;
+    QTest::newRow("help button, to the end") << "help button" << true;
+    QTest::newRow("<<, to the end") << "<<" << true;
+    QTest::newRow("help button, left") << "help button" << false;
+    QTest::newRow("<<, left") << "<<" << false;
 }
 
-void TestTypingGame::gameLeavesTheFocusWhereThePlayerPutIt()
+void TestTypingGame::everyGameStartsWithTheKeysInTheEntry()
 {
     QFETCH(QString, element);
+    QFETCH(bool, playedToTheEnd);
 
     startGame(QStringLiteral("Easy"));
-    QWidget *focused = element == u"entry" ? static_cast<QWidget *>(Form2->WordEdit) : Form2->Button2;
+    QWidget *focused = element == u"entry" ? static_cast<QWidget *>(Form2->WordEdit)
+                       : element == u"<<"  ? static_cast<QWidget *>(Form2->Button1)
+                                           : Form2->Button2;
     focused->setFocus();
     QCOMPARE(Form2->focusWidget(), focused);
 
     typeTheString();
-    tick(90);
+    if (playedToTheEnd)
+        tick(90);
+    else
+        QTest::keyClick(Form2->Button1, Qt::Key_Space);
+    QCOMPARE(Form2->isVisible(), false);
     startGame(QStringLiteral("Easy"));
     QCOMPARE(Form2->isVisible(), true);
-    QCOMPARE(Form2->focusWidget(), focused);
+    QCOMPARE(Form2->focusWidget(), Form2->WordEdit);
+    typeOnTheWindow(Form2->WordLabel->text());
+    QCOMPARE(coins(), 2 * RewardOf(Difficulty::Easy));
 }
 
 // A game started with the mouse takes typed keys at once: the entry is the
