@@ -71,19 +71,22 @@ bool isRegularFile(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// Opens the regular file at the path (following links) and nothing else: a
-// pipe could hold the open for ever and a device could be read without end.
-// The open does not wait, in case a pipe took the file's place since the look.
+// See OpenRegularFile. The open does not wait, in case a pipe took the
+// file's place since the look.
 void openRegularFile(QFile &file, const QString &path, QIODevice::OpenMode mode, const QString &what)
 {
     const QByteArray name = QFile::encodeName(path);
+    const bool appending = mode & QIODevice::Append;
     struct stat info;
-    if (::stat(name.constData(), &info) != 0)
+    const bool found = ::stat(name.constData(), &info) == 0;
+    if (!found && !(appending && errno == ENOENT))
         fileError(what, path, qt_error_string(errno));
-    if (!S_ISREG(info.st_mode))
+    if (found && !S_ISREG(info.st_mode))
         notARegularFile(what, path, info);
-    const int access = mode & QIODevice::WriteOnly ? O_RDWR : O_RDONLY;
-    const int fd = ::open(name.constData(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    int access = mode & QIODevice::WriteOnly ? O_RDWR : O_RDONLY;
+    if (appending)
+        access |= O_APPEND | O_CREAT;
+    const int fd = ::open(name.constData(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0)
         fileError(what, path, qt_error_string(errno));
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -94,6 +97,16 @@ void openRegularFile(QFile &file, const QString &path, QIODevice::OpenMode mode,
         ::close(fd);
         fileError(what, path, file.errorString());
     }
+}
+
+// A safe write replaces whatever stands at the path with a regular file, or
+// the target of a link with one: only a regular file may be replaced so. A
+// folder is refused by the safe write itself.
+void refuseAnythingButARegularFile(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+        notARegularFile(CannotWrite, path, info);
 }
 
 // Writes over the file itself, for a folder that refuses the temporary file
@@ -195,15 +208,16 @@ QStringList Decode(const QByteArray &bytes)
     return lines;
 }
 
-void WriteLines(const QString &path, const QStringList &lines)
+void WriteLines(const QString &path, const QStringList &lines, InPlace inPlace)
 {
     const QByteArray bytes = Encode(lines);
+    refuseAnythingButARegularFile(path);
     QSaveFile file(ReachablePath(path));
     // Unbuffered, so a short write (a full disk) shows here and the old file stays.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         // Only a temporary file that cannot be made beside the save leads
         // here; a folder refusing new files may still let the file be written.
-        if (file.error() == QFileDevice::OpenError && isRegularFile(path)) {
+        if (file.error() == QFileDevice::OpenError && inPlace == InPlace::Allowed && isRegularFile(path)) {
             overwriteInPlace(path, bytes);
             return;
         }
@@ -214,6 +228,11 @@ void WriteLines(const QString &path, const QStringList &lines)
     if (!file.commit())
         fileError(CannotWrite, path, file.errorString());
     syncFolderOf(path);
+}
+
+void OpenRegularFile(QFile &file, const QString &path, QIODevice::OpenMode mode)
+{
+    openRegularFile(file, path, mode, mode & (QIODevice::WriteOnly | QIODevice::Append) ? CannotWrite : CannotRead);
 }
 
 QStringList ReadLines(const QString &path)

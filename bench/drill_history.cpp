@@ -35,9 +35,9 @@ GameRecord game(qint64 number)
     return record;
 }
 
-int countOf(GameHistory &history)
+qint64 countOf(GameHistory &history)
 {
-    int games = int(history.games().size());
+    qint64 games = qint64(history.games().size());
     for (const GameSummary &summary : history.summaries())
         games += summary.games;
     return games;
@@ -68,7 +68,7 @@ int main(int argc, char **argv)
         bool inOrder = true;
         for (std::size_t i = 1; i < games.size(); ++i)
             inOrder = inOrder && games[i].endedAt == games[i - 1].endedAt + 1 && games[i] == game(games[i].endedAt);
-        std::printf("games %d kept %zu first %lld last %lld order %s\n", countOf(history), games.size(),
+        std::printf("games %lld kept %zu first %lld last %lld order %s\n", static_cast<long long>(countOf(history)), games.size(),
                     games.empty() ? 0LL : static_cast<long long>(games.front().endedAt),
                     games.empty() ? 0LL : static_cast<long long>(games.back().endedAt), inOrder ? "ok" : "broken");
         return 0;

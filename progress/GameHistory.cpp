@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -21,6 +22,16 @@ const QString GameWord = QStringLiteral("game");
 const QString SummaryWord = QStringLiteral("summary");
 const QString NoMisses = QStringLiteral("-");
 const QString LineEnd = QStringLiteral("\r\n");
+
+// A summary counts far more games than a lifetime of play, and few enough
+// that the counts of every line a file can hold add up in 64 bits.
+constexpr qint64 MostGamesInASummary = qint64(1) << 40;
+
+// The most letter keystrokes a game of that many seconds can count.
+constexpr qint64 mostKeysIn(int seconds)
+{
+    return qint64(GameHistory::MostKeysASecond) * seconds;
+}
 
 quint32 crc32(const QByteArray &bytes)
 {
@@ -69,6 +80,30 @@ bool readCount(const QString &text, int *value)
     return ok && *value >= 0;
 }
 
+bool readGames(const QString &text, qint64 *value)
+{
+    bool ok = false;
+    *value = text.toLongLong(&ok);
+    return ok && *value > 0 && *value <= MostGamesInASummary;
+}
+
+// Figures one game of the game's own length can have: keys no faster than
+// any hand, no more right keys than keys, no more strings than right keys.
+bool possibleGame(const TypingFigures &f)
+{
+    return f.seconds > 0 && f.seconds <= GameSeconds && f.letterKeys <= mostKeysIn(f.seconds)
+        && f.rightKeys <= f.letterKeys && f.strings <= f.rightKeys;
+}
+
+// A best of a summary is one game's figures; only those it keeps are read.
+bool possibleBests(const GameSummary &summary)
+{
+    const TypingFigures &fastest = summary.fastest;
+    const TypingFigures &accurate = summary.mostAccurate;
+    return fastest.seconds > 0 && fastest.seconds <= GameSeconds && fastest.rightKeys <= mostKeysIn(fastest.seconds)
+        && accurate.rightKeys <= accurate.letterKeys && accurate.letterKeys <= mostKeysIn(GameSeconds);
+}
+
 std::optional<Difficulty> readDifficulty(const QString &text)
 {
     for (const DifficultyRule &rule : DifficultyRules()) {
@@ -104,12 +139,16 @@ bool readMisses(const QString &text, TypingFigures *figures)
         while (end < text.size() && text[end].isDigit())
             ++end;
         int count = 0;
-        if (index < 0 || !readCount(text.mid(at, end - at), &count) || count == 0)
+        if (index < 0 || figures->misses[index] > 0 || !readCount(text.mid(at, end - at), &count) || count == 0)
             return false;
         figures->misses[index] = count;
         at = end;
     }
-    return !text.isEmpty();
+    // Each miss is a letter keystroke that was not right.
+    qint64 misses = 0;
+    for (const int count : figures->misses)
+        misses += count;
+    return !text.isEmpty() && misses <= qint64(figures->letterKeys) - figures->rightKeys;
 }
 
 bool faster(const TypingFigures &a, const TypingFigures &b)
@@ -194,8 +233,7 @@ std::optional<GameRecord> ReadGame(const QString &line, QString *why)
     const QString &capitals = (*fields)[3];
     if (!ok || !difficulty || (capitals != u"0" && capitals != u"1") || !readCount((*fields)[4], &f.seconds)
         || !readCount((*fields)[5], &f.letterKeys) || !readCount((*fields)[6], &f.rightKeys)
-        || !readCount((*fields)[7], &f.strings) || !readMisses((*fields)[8], &f) || f.seconds == 0
-        || f.rightKeys > f.letterKeys) {
+        || !readCount((*fields)[7], &f.strings) || !possibleGame(f) || !readMisses((*fields)[8], &f)) {
         *why = QStringLiteral("a figure out of its range");
         return std::nullopt;
     }
@@ -211,10 +249,9 @@ std::optional<GameSummary> ReadSummary(const QString &line, QString *why)
         return std::nullopt;
     GameSummary summary;
     const std::optional<Difficulty> difficulty = readDifficulty((*fields)[1]);
-    if (!difficulty || !readCount((*fields)[2], &summary.games) || !readCount((*fields)[3], &summary.fastest.rightKeys)
+    if (!difficulty || !readGames((*fields)[2], &summary.games) || !readCount((*fields)[3], &summary.fastest.rightKeys)
         || !readCount((*fields)[4], &summary.fastest.seconds) || !readCount((*fields)[5], &summary.mostAccurate.rightKeys)
-        || !readCount((*fields)[6], &summary.mostAccurate.letterKeys) || summary.games == 0
-        || summary.fastest.seconds == 0 || summary.mostAccurate.rightKeys > summary.mostAccurate.letterKeys) {
+        || !readCount((*fields)[6], &summary.mostAccurate.letterKeys) || !possibleBests(summary)) {
         *why = QStringLiteral("a figure out of its range");
         return std::nullopt;
     }
@@ -246,7 +283,7 @@ Bests GameHistory::BestsOf(Difficulty difficulty)
 {
     load();
     GameSummary all{.difficulty = difficulty};
-    int games = 0;
+    qint64 games = 0;
     for (const GameSummary &summary : m_summaries) {
         if (summary.difficulty != difficulty)
             continue;
@@ -285,6 +322,12 @@ void GameHistory::Record(const GameRecord &record)
     emit recorded();
 }
 
+QString GameHistory::unreadable()
+{
+    load();
+    return m_unreadable;
+}
+
 void GameHistory::load()
 {
     if (m_loaded)
@@ -292,63 +335,88 @@ void GameHistory::load()
     m_loaded = true;
     // A rewrite cut short by a crash leaves its temporary file beside the history.
     CodePageTextFile::RemoveLeftovers(m_fileName);
-    QFile file(m_fileName);
-    if (!file.exists())
+    // No file yet, or a link to one not made yet: the first game makes it.
+    if (!QFileInfo::exists(m_fileName))
         return;
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << m_fileName << "cannot be read, the history starts empty:" << file.errorString();
+    QByteArray bytes;
+    try {
+        QFile file;
+        CodePageTextFile::OpenRegularFile(file, m_fileName, QIODevice::ReadOnly);
+        bytes = file.read(MostBytes + 1);
+        if (file.error() != QFileDevice::NoError)
+            throw GameError(ErrorKind::File, QStringLiteral("Cannot read %1: %2").arg(m_fileName, file.errorString()),
+                            FileWhereabouts(m_fileName));
+        if (bytes.size() > MostBytes)
+            throw GameError(ErrorKind::File,
+                            QStringLiteral("Cannot read %1: it is larger than %2 MiB, more than the game writes")
+                                .arg(m_fileName)
+                                .arg(MostBytes / (1024 * 1024)),
+                            FileWhereabouts(m_fileName));
+    } catch (const GameError &error) {
+        m_unreadable = error.message();
+        qWarning().noquote() << m_fileName << "cannot be read, the games played before are not shown:"
+                             << error.message();
         return;
     }
-    // Read as bytes, line by line: no byte a crash or a damage left (a NUL,
-    // a Ctrl-Z) hides the lines after it. A file grown past any size the
-    // game writes is read from its end, where the newest games are.
-    const qint64 skipped = std::max<qint64>(0, file.size() - MostBytes);
-    file.seek(skipped);
-    QList<QByteArray> lines = file.readAll().split('\n');
-    if (skipped > 0 && !lines.isEmpty())
-        lines.removeFirst();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QByteArray bytes = lines[i];
-        if (bytes.endsWith('\r'))
-            bytes.chop(1);
-        if (bytes.isEmpty())
-            continue;
-        const QString line = QString::fromLatin1(bytes);
-        QString why;
-        if (line.startsWith(SummaryWord)) {
-            if (const std::optional<GameSummary> summary = GameHistoryFormat::ReadSummary(line, &why)) {
-                m_summaries.push_back(*summary);
+    readLines(bytes);
+}
+
+// Read as bytes, line by line: no byte a crash or a damage left (a NUL, a
+// Ctrl-Z) hides the lines after it. Lines are numbered by their LFs; a CR
+// ends a line as well, so a line cut short after its CR reads whole.
+void GameHistory::readLines(const QByteArray &bytes)
+{
+    qsizetype start = 0;
+    for (int number = 1; start < bytes.size(); ++number) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        for (const QByteArray &part : bytes.sliced(start, end - start).split('\r')) {
+            if (part.isEmpty())
+                continue;
+            const QString line = QString::fromLatin1(part);
+            QString why;
+            if (line.startsWith(SummaryWord)) {
+                if (const std::optional<GameSummary> summary = GameHistoryFormat::ReadSummary(line, &why)) {
+                    m_summaries.push_back(*summary);
+                    continue;
+                }
+            } else if (const std::optional<GameRecord> game = GameHistoryFormat::ReadGame(line, &why)) {
+                m_games.push_back(*game);
+                // A file that kept growing is kept in memory as it would be
+                // kept short: every game counted, the newest as they were.
+                if (m_games.size() >= std::size_t(2 * MostGames))
+                    foldOldGames(MostGames);
                 continue;
             }
-        } else if (const std::optional<GameRecord> game = GameHistoryFormat::ReadGame(line, &why)) {
-            m_games.push_back(*game);
-            continue;
+            qWarning().noquote() << QStringLiteral("%1, line %2 skipped: %3").arg(m_fileName).arg(number).arg(why);
         }
-        qWarning().noquote() << QStringLiteral("%1, line %2 skipped: %3").arg(m_fileName).arg(i + 1).arg(why);
+        start = end + 1;
     }
 }
 
 void GameHistory::append(const QString &line)
 {
-    const QByteArray path = QFile::encodeName(m_fileName);
-    const int file = ::open(path.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    if (file < 0)
-        throw GameError(ErrorKind::File, QString::fromLocal8Bit(std::strerror(errno)), FileWhereabouts(m_fileName));
+    QFile file;
+    CodePageTextFile::OpenRegularFile(file, m_fileName, QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered);
+    const int handle = file.handle();
     try {
         struct stat status{};
-        if (::fstat(file, &status) != 0)
+        if (::fstat(handle, &status) != 0)
             throw errno;
         QByteArray bytes = (line + LineEnd).toLatin1();
-        // A line cut short by a crash is ended first, so this one stands on its own.
+        // A line cut short by a crash is ended first, so this one stands on
+        // its own: after a lone CR only its LF is missing.
         char last = '\n';
-        if (status.st_size > 0 && ::pread(file, &last, 1, status.st_size - 1) != 1)
+        if (status.st_size > 0 && ::pread(handle, &last, 1, status.st_size - 1) != 1)
             throw errno;
-        if (last != '\n')
+        if (last == '\r')
+            bytes.prepend('\n');
+        else if (last != '\n')
             bytes.prepend(LineEnd.toLatin1());
-        writeAll(file, bytes);
-        if (::fsync(file) != 0)
+        writeAll(handle, bytes);
+        if (::fsync(handle) != 0)
             throw errno;
-        ::close(file);
         // A new file's name must last through a power cut, too.
         if (status.st_size == 0) {
             const int folder = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -358,14 +426,17 @@ void GameHistory::append(const QString &line)
             }
         }
     } catch (int code) {
-        ::close(file);
-        throw GameError(ErrorKind::File, QString::fromLocal8Bit(std::strerror(code)), FileWhereabouts(m_fileName));
+        throw GameError(ErrorKind::File,
+                        QStringLiteral("Cannot write %1: %2").arg(m_fileName, QString::fromLocal8Bit(std::strerror(code))),
+                        FileWhereabouts(m_fileName));
     }
 }
 
-void GameHistory::compact()
+void GameHistory::foldOldGames(std::size_t kept)
 {
-    const auto dropped = m_games.begin() + (m_games.size() - KeptGames);
+    if (m_games.size() <= kept)
+        return;
+    const auto dropped = m_games.begin() + (m_games.size() - kept);
     for (auto game = m_games.begin(); game != dropped; ++game) {
         auto summary = std::find_if(m_summaries.begin(), m_summaries.end(),
                                     [&](const GameSummary &s) { return s.difficulty == game->difficulty; });
@@ -374,16 +445,26 @@ void GameHistory::compact()
         fold(*summary, game->figures);
     }
     m_games.erase(m_games.begin(), dropped);
+}
+
+void GameHistory::compact()
+{
+    // A file not read whole is never rewritten: the rewrite would drop what
+    // could not be read.
+    if (!m_unreadable.isEmpty())
+        return;
+    foldOldGames(KeptGames);
     QStringList lines;
     for (const GameSummary &summary : m_summaries)
         lines << GameHistoryFormat::LineOf(summary);
     for (const GameRecord &game : m_games)
         lines << GameHistoryFormat::LineOf(game);
-    // Through a temporary file and a rename: the old file stays whole until
-    // the new one is.
+    // Through a temporary file and a rename alone: the old file stays whole
+    // until the new one is, and nothing is ever written over in place, where
+    // a kill half-way would leave old games after the new summaries.
     try {
-        CodePageTextFile::WriteLines(m_fileName, lines);
+        CodePageTextFile::WriteLines(m_fileName, lines, CodePageTextFile::InPlace::Refused);
     } catch (const GameError &error) {
-        qWarning().noquote() << m_fileName << "could not be kept short:" << error.message();
+        qWarning().noquote() << m_fileName << "could not be kept short, it keeps growing:" << error.message();
     }
 }

@@ -27,7 +27,7 @@ struct GameRecord
 struct GameSummary
 {
     Difficulty difficulty = Difficulty::Easy;
-    int games = 0;
+    qint64 games = 0;
     // The best speed as its game's right letters and seconds, the best
     // accuracy as its game's right letters and letter keystrokes.
     TypingFigures fastest{};
@@ -39,7 +39,7 @@ struct GameSummary
 // The bests of one difficulty over every game kept.
 struct Bests
 {
-    int games = 0;
+    qint64 games = 0;
     std::optional<double> charactersPerMinute{};
     std::optional<double> accuracy{};
 };
@@ -48,7 +48,11 @@ struct Bests
 // short by a crash, or damaged, is told apart and skipped on its own.
 //   game <ended at> <Easy|Medium|Hard> <capitals 0|1> <seconds> <letter keys> <right keys> <strings> <misses> *<crc32>
 //   summary <Easy|Medium|Hard> <games> <right> <seconds> <right> <letter keys> *<crc32>
-// <misses> is "-" or letters each followed by its count: "e3T1".
+// <misses> is "-" or letters each followed by its count: "e3T1". A line ends
+// in CR LF; any mix of CR and LF ends one when read. A line whose checksum
+// holds but whose figures no game can have (more right keys than keys, more
+// keys than MostKeysASecond a second, a game longer than GameSeconds) is
+// skipped as a damaged one is.
 namespace GameHistoryFormat {
 
 QString LineOf(const GameRecord &record);
@@ -62,7 +66,10 @@ std::optional<GameSummary> ReadSummary(const QString &line, QString *why);
 // The typing history of the game folder, in a file of its own. Each game is
 // appended as one line and flushed to the disk before the call returns, so a
 // crash or a power cut loses at most the game being written and never one
-// before it. The file is read only when something first asks for it.
+// before it. The file is read only when something first asks for it, and only
+// a regular file (or a link to one) is read or written: a pipe, a device or a
+// folder in its place is refused with a message, never waited on or read
+// without end.
 class GameHistory : public QObject
 {
     Q_OBJECT
@@ -70,11 +77,18 @@ class GameHistory : public QObject
 public:
     // Past this many game lines the file is rewritten as a whole with the
     // newest KeptGames games and the older ones folded into one summary line
-    // per difficulty.
+    // per difficulty. The rewrite goes through a temporary file and a rename
+    // alone, so a kill at any instant leaves either the old file or the new
+    // one; where the folder refuses the temporary file, the file is not
+    // rewritten and keeps growing, a line a game.
     static constexpr int MostGames = 1000;
     static constexpr int KeptGames = 500;
-    // The game writes far less (about 70 KB); a larger file is read from its end.
-    static constexpr qint64 MostBytes = 4 * 1024 * 1024;
+    // A file kept short is about 70 KB; one that kept growing holds some
+    // 200,000 games in this many bytes. A larger file is refused whole with a
+    // message, never read in part.
+    static constexpr qint64 MostBytes = 16 * 1024 * 1024;
+    // Far more than any player types, even with a key held down.
+    static constexpr int MostKeysASecond = 1000;
 
     explicit GameHistory(const QString &fileName, QObject *parent = nullptr);
 
@@ -82,6 +96,10 @@ public:
     const std::vector<GameRecord> &games();
     const std::vector<GameSummary> &summaries();
     Bests BestsOf(Difficulty difficulty);
+
+    // Why the file could not be read ("Cannot read TypingHistory.txt: it is
+    // not a regular file"); empty when it was read, or there is none yet.
+    QString unreadable();
 
     // Adds the game and writes it to the file. Throws GameError when the
     // file cannot be written; the game is still counted for this run.
@@ -92,11 +110,15 @@ signals:
 
 private:
     void load();
+    void readLines(const QByteArray &bytes);
     void append(const QString &line);
+    // Folds all but the newest `kept` games into the summaries.
+    void foldOldGames(std::size_t kept);
     void compact();
 
     QString m_fileName;
     bool m_loaded = false;
+    QString m_unreadable;
     std::vector<GameRecord> m_games;
     std::vector<GameSummary> m_summaries;
 };

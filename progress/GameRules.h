@@ -35,6 +35,8 @@ int RewardOf(Difficulty difficulty);
 // (only with capitals on) followed by the letter draw.
 QString RandomLetters(Difficulty difficulty, bool capitals);
 
+// A timed game lasts this many seconds.
+inline constexpr int GameSeconds = 90;
 // A game starts with this many coins more when capital letters are on.
 inline constexpr int CapitalLettersBonus = 100;
 // Each social page pays this once.

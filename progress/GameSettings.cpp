@@ -3,6 +3,9 @@
 #include "base/CodePageTextFile.h"
 #include "base/GameError.h"
 
+#include <QDebug>
+#include <QFileInfo>
+
 namespace {
 
 const QString Section = QStringLiteral("[General]");
@@ -52,10 +55,15 @@ QStringList GameSettings::lines() const
 
 GameSettings GameSettings::read()
 {
+    // No file yet: the defaults hold, and nothing is wrong.
+    if (!QFileInfo::exists(SettingsFileName))
+        return {};
     try {
         return fromLines(CodePageTextFile::ReadLines(SettingsFileName));
-    } catch (const GameError &) {
-        // No file yet, or none that can be read: the defaults hold.
+    } catch (const GameError &error) {
+        // Only a regular file is read: a pipe is never waited on, a device
+        // never read without end. The game goes on with the defaults.
+        qWarning().noquote() << error.message() + QStringLiteral("; the default settings hold.");
         return {};
     }
 }

@@ -19,6 +19,12 @@ QString NoGames()
                               "accuracy show here.");
 }
 
+QString HistoryProblemText()
+{
+    //: %1 is why, in English as every file error: "Cannot read TypingHistory.txt: it is not a regular file".
+    return StatisticsPage::tr("The games played before this start cannot be shown: %1.");
+}
+
 QString GamesText()
 {
     return StatisticsPage::tr("Games played: %1");
@@ -120,6 +126,7 @@ QString chartSummary(const std::vector<ProgressChart::Game> &games)
 StatisticsPage::StatisticsPage(QWidget *parent)
     : QWidget(parent)
     , Games(pageLabel(QString(), 18, Look::Bold))
+    , HistoryProblem(pageLabel(QString(), 16))
     , LastGame(pageLabel(QString(), 16))
     , MissedMost(pageLabel(QString(), 16))
     , ChartCaption(pageLabel(QString(), 16))
@@ -156,10 +163,11 @@ StatisticsPage::StatisticsPage(QWidget *parent)
     layout->addLayout(table);
     layout->addSpacing(6);
     layout->addWidget(Games);
-    for (QLabel *label : {LastGame, MissedMost, ChartCaption}) {
+    for (QLabel *label : {HistoryProblem, LastGame, MissedMost, ChartCaption}) {
         label->setWordWrap(true);
         layout->addWidget(label);
     }
+    HistoryProblem->setAccessibleDescription(tr("Earlier games"));
     LastGame->setAccessibleDescription(tr("Last game"));
     MissedMost->setAccessibleDescription(tr("Letters missed most"));
     Chart->setAccessibleName(tr("Chart of speed and accuracy"));
@@ -172,7 +180,10 @@ StatisticsPage::StatisticsPage(QWidget *parent)
 
 void StatisticsPage::ShowHistory()
 {
-    int games = 0;
+    const QString problem = TypingHistory->unreadable();
+    HistoryProblem->setText(problem.isEmpty() ? QString() : HistoryProblemText().arg(problem));
+    HistoryProblem->setVisible(!problem.isEmpty());
+    qint64 games = 0;
     for (int row = 0; row < 3; ++row) {
         const DifficultyRule &rule = DifficultyRules()[row];
         const QString name = ShownName(rule);

@@ -22,6 +22,9 @@ public:
     static constexpr int ChartGames = 50;
 
     QLabel *Games;
+    // Why the games played before this start are not shown, when their file cannot
+    // be read; hidden otherwise.
+    QLabel *HistoryProblem;
     QLabel *LastGame;
     // The letters missed most over the games of the chart.
     QLabel *MissedMost;

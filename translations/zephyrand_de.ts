@@ -329,6 +329,15 @@
         <source>Games played</source>
         <translation>Gespielte Spiele</translation>
     </message>
+    <message>
+        <source>The games played before this start cannot be shown: %1.</source>
+        <extracomment>%1 is why, in English as every file error: &quot;Cannot read TypingHistory.txt: it is not a regular file&quot;.</extracomment>
+        <translation>Die vor diesem Start gespielten Spiele können nicht gezeigt werden: %1.</translation>
+    </message>
+    <message>
+        <source>Earlier games</source>
+        <translation>Frühere Spiele</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -329,6 +329,15 @@
         <source>Games played</source>
         <translation>Parties jouées</translation>
     </message>
+    <message>
+        <source>The games played before this start cannot be shown: %1.</source>
+        <extracomment>%1 is why, in English as every file error: &quot;Cannot read TypingHistory.txt: it is not a regular file&quot;.</extracomment>
+        <translation>Les parties jouées avant ce lancement ne peuvent pas être affichées : %1.</translation>
+    </message>
+    <message>
+        <source>Earlier games</source>
+        <translation>Parties précédentes</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -36,6 +37,8 @@ private slots:
     void refusingFolderStillSavesAWritableFile();
     void readsOnlyARegularFileOfSaveFileSize_data();
     void readsOnlyARegularFileOfSaveFileSize();
+    void replacesOnlyARegularFile_data();
+    void replacesOnlyARegularFile();
     void leftoversOfCutSavesAreRemoved();
     void savesInAWorkingFolderWhoseNameIsNotText();
 };
@@ -274,6 +277,79 @@ void TestCodePageTextFile::readsOnlyARegularFileOfSaveFileSize()
         QCOMPARE(error.message(), QStringLiteral("Cannot read %1: %2").arg(path, reason));
         QCOMPARE(error.whereToLook(), QStringLiteral("File: file.txt\nFolder searched: %1").arg(dir.path()));
     }
+}
+
+// Only a regular file is replaced by a write, or the regular file a link
+// leads to (a link to none yet makes it); anything else in its place, or at
+// the end of its link, is refused with a message naming it and left as it was.
+void TestCodePageTextFile::replacesOnlyARegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("file") << "file" << "";
+    QTest::newRow("link to a file") << "link to a file" << "";
+    QTest::newRow("link to nothing yet") << "link to nothing yet" << "";
+    QTest::newRow("folder") << "folder" << "Filename refers to a directory";
+    QTest::newRow("named pipe") << "named pipe" << "it is not a regular file";
+    QTest::newRow("link to a named pipe") << "link to a named pipe" << "it is not a regular file";
+    QTest::newRow("device") << "device" << "it is not a regular file";
+    QTest::newRow("link to a device") << "link to a device" << "it is not a regular file";
+    QTest::newRow("socket") << "socket" << "it is not a regular file";
+}
+
+void TestCodePageTextFile::replacesOnlyARegularFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("file.txt");
+    const QString target = dir.filePath("target");
+    const bool link = kind.startsWith(u"link");
+    const QByteArray name = QFile::encodeName(link ? target : path);
+    if (kind == u"file" || kind == u"link to a file") {
+        CodePageTextFile::WriteLines(link ? target : path, {"before"});
+    } else if (kind == u"folder") {
+        QVERIFY(QDir(dir.path()).mkdir("file.txt"));
+    } else if (kind.endsWith(u"named pipe")) {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (kind.endsWith(u"device")) {
+        // A device of its own, as /dev/null is, inside the test's folder.
+        QCOMPARE(::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+    } else if (kind == u"socket") {
+        const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, name.constData(), sizeof address.sun_path);
+        QCOMPARE(::bind(listening, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        ::close(listening);
+    }
+    if (link)
+        QVERIFY(QFile::link(target, path));
+    const auto kindOf = [](const QString &file) {
+        struct stat info{};
+        ::lstat(QFile::encodeName(file).constData(), &info);
+        return info.st_mode & S_IFMT;
+    };
+    const mode_t before = kindOf(path);
+    const mode_t targetBefore = kindOf(target);
+
+    if (reason.isEmpty()) {
+        CodePageTextFile::WriteLines(path, {"after"});
+        QCOMPARE(CodePageTextFile::ReadLines(path), QStringList{"after"});
+        QCOMPARE(kindOf(path), link ? mode_t(S_IFLNK) : mode_t(S_IFREG));
+        return;
+    }
+    try {
+        CodePageTextFile::WriteLines(path, {"after"});
+        QFAIL("it was written");
+    } catch (const GameError &error) {
+        QCOMPARE(error.kind(), ErrorKind::File);
+        QCOMPARE(error.message(), QStringLiteral("Cannot write %1: %2").arg(path, reason));
+    }
+    QCOMPARE(kindOf(path), before);
+    QCOMPARE(kindOf(target), targetBefore);
 }
 
 // Only the temporary files a cut-short save leaves beside the file go: regular

@@ -1,12 +1,20 @@
 #include "progress/GameHistory.h"
 
 #include "base/GameError.h"
+#include "PermissionBits.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <limits>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 // The typing history keeps every finished game in a file of its own, one
 // checked line each, and reads back what a crash or damage left.
@@ -26,6 +34,14 @@ private slots:
     void longHistoryKeepsItsCountsAndBests();
     void bestsAreThoseOfTheirDifficulty();
     void unwritableHistoryRefusesTheGameWithAFileError();
+    void lastLineEndedByAnyMixOfCrAndLfReadsWhole_data();
+    void lastLineEndedByAnyMixOfCrAndLfReadsWhole();
+    void onlyARegularFileIsReadOrWritten_data();
+    void onlyARegularFileIsReadOrWritten();
+    void countsAddUpPastTheRangeOfInt();
+    void grownHistoryIsReadWholeAndCountedOnce();
+    void historyPastItsSizeIsRefusedAndKept();
+    void refusingFolderKeepsTheHistoryGrowingInsteadOfRewritingItInPlace();
 
 private:
     QString path() const { return m_folder.filePath(HistoryFileName); }
@@ -73,7 +89,8 @@ void TestGameHistory::linesReadBackAsWritten_data()
     QTest::addColumn<GameRecord>("record");
 
     QTest::newRow("no keys") << game(0, 0);
-    GameRecord missed = game(120, 131, Difficulty::Hard, 1);
+    // Each miss is one of the keys that were not right.
+    GameRecord missed = game(120, 140, Difficulty::Hard, 1);
     missed.capitals = true;
     missed.figures.misses[TypingFigures::LetterIndex(u'e')] = 7;
     missed.figures.misses[TypingFigures::LetterIndex(u'Q')] = 12;
@@ -152,9 +169,31 @@ void TestGameHistory::damagedLinesAreSkippedWithAMessage_data()
     GameRecord noTime = game(0, 0);
     noTime.figures.seconds = 0;
     QTest::newRow("a game without seconds") << lineBytes(noTime) << "out of its range";
+    GameRecord tooLong = game(100, 110);
+    tooLong.figures.seconds = 91;
+    QTest::newRow("a game longer than a game") << lineBytes(tooLong) << "out of its range";
+    const int fastest = GameHistory::MostKeysASecond * 90;
+    QTest::newRow("keys faster than any hand") << lineBytes(game(fastest + 1, fastest + 1)) << "out of its range";
+    QTest::newRow("keys as fast as a hand can") << lineBytes(game(fastest, fastest)) << "";
+    GameRecord strings = game(10, 10);
+    strings.figures.strings = 11;
+    QTest::newRow("more strings than right keys") << lineBytes(strings) << "out of its range";
+    GameRecord misses = game(100, 110);
+    misses.figures.misses[3] = 11;
+    QTest::newRow("more misses than wrong keys") << lineBytes(misses) << "out of its range";
+    misses.figures.misses[3] = 10;
+    QTest::newRow("as many misses as wrong keys") << lineBytes(misses) << "";
+    QTest::newRow("the summary of no games")
+        << (GameHistoryFormat::LineOf(GameSummary{.games = 0, .fastest = {.seconds = 90, .rightKeys = 1}}) + "\r\n").toLatin1()
+        << "out of its range";
+    QTest::newRow("a summary's best faster than any hand")
+        << (GameHistoryFormat::LineOf(GameSummary{.games = 3, .fastest = {.seconds = 90, .rightKeys = fastest + 1}})
+            + "\r\n").toLatin1()
+        << "out of its range";
 }
 
-// A damaged line costs that line alone, named on standard error.
+// A damaged line, or one with figures no game can have, costs that line
+// alone, named on standard error; a line at the edge of the possible counts.
 void TestGameHistory::damagedLinesAreSkippedWithAMessage()
 {
     QFETCH(QByteArray, line);
@@ -162,10 +201,16 @@ void TestGameHistory::damagedLinesAreSkippedWithAMessage()
     writeFile(lineBytes(game(100, 110)) + line + lineBytes(game(200, 210)));
 
     GameHistory history(path());
+    if (why.isEmpty()) {
+        QCOMPARE(history.games().size() + history.summaries().size(), 3u);
+        return;
+    }
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral("line 2 skipped: .*%1").arg(QRegularExpression::escape(why))));
     const std::vector<GameRecord> expected{game(100, 110), game(200, 210)};
     QCOMPARE(history.games(), expected);
+    QCOMPARE(history.summaries().size(), 0u);
+    QCOMPARE(history.BestsOf(Difficulty::Easy).games, 2LL);
 }
 
 // Past its limit the file keeps the newest games and folds the older ones
@@ -195,7 +240,7 @@ void TestGameHistory::longHistoryKeepsItsCountsAndBests()
     QCOMPARE(easy.accuracy, 100.0);
     QCOMPARE(next.BestsOf(Difficulty::Medium).games, mediumBefore.games);
     QCOMPARE(next.BestsOf(Difficulty::Medium).charactersPerMinute, mediumBefore.charactersPerMinute);
-    QCOMPARE(next.BestsOf(Difficulty::Hard).games, 1);
+    QCOMPARE(next.BestsOf(Difficulty::Hard).games, 1LL);
 
     QFile file(path());
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -206,7 +251,7 @@ void TestGameHistory::longHistoryKeepsItsCountsAndBests()
 void TestGameHistory::bestsAreThoseOfTheirDifficulty()
 {
     GameHistory history(path());
-    QCOMPARE(history.BestsOf(Difficulty::Easy).games, 0);
+    QCOMPARE(history.BestsOf(Difficulty::Easy).games, 0LL);
     QVERIFY(!history.BestsOf(Difficulty::Easy).charactersPerMinute);
     history.Record(game(150, 200));
     history.Record(game(90, 90));
@@ -214,10 +259,10 @@ void TestGameHistory::bestsAreThoseOfTheirDifficulty()
     history.Record(game(300, 300, Difficulty::Hard));
 
     const Bests easy = history.BestsOf(Difficulty::Easy);
-    QCOMPARE(easy.games, 3);
+    QCOMPARE(easy.games, 3LL);
     QCOMPARE(easy.charactersPerMinute, 100.0);
     QCOMPARE(easy.accuracy, 100.0);
-    QCOMPARE(history.BestsOf(Difficulty::Medium).games, 0);
+    QCOMPARE(history.BestsOf(Difficulty::Medium).games, 0LL);
 }
 
 // A folder where the file should be refuses the write with a file error; the
@@ -230,6 +275,205 @@ void TestGameHistory::unwritableHistoryRefusesTheGameWithAFileError()
     QVERIFY_THROWS_EXCEPTION(GameError, history.Record(game(100, 110)));
     QCOMPARE(history.games().size(), 1u);
     QVERIFY(QDir(m_folder.path()).rmdir(HistoryFileName));
+}
+
+// A last line whose write was cut after its CR, or ended by any mix of CR
+// and LF, reads whole, and the next game is appended on a line of its own;
+// after a lone CR only the LF is added, so the line ends as every other.
+void TestGameHistory::lastLineEndedByAnyMixOfCrAndLfReadsWhole_data()
+{
+    QTest::addColumn<QByteArray>("ending");
+    QTest::addColumn<QByteArray>("endingAfterTheNextGame");
+
+    QTest::newRow("CR") << QByteArray("\r") << QByteArray("\r\n");
+    QTest::newRow("nothing") << QByteArray() << QByteArray("\r\n");
+    QTest::newRow("CR CR") << QByteArray("\r\r") << QByteArray("\r\r\n");
+    QTest::newRow("LF") << QByteArray("\n") << QByteArray("\n");
+    QTest::newRow("LF CR") << QByteArray("\n\r") << QByteArray("\n\r\n");
+    QTest::newRow("CR LF CR") << QByteArray("\r\n\r") << QByteArray("\r\n\r\n");
+}
+
+void TestGameHistory::lastLineEndedByAnyMixOfCrAndLfReadsWhole()
+{
+    QFETCH(QByteArray, ending);
+    QFETCH(QByteArray, endingAfterTheNextGame);
+    const QByteArray last = GameHistoryFormat::LineOf(game(200, 210)).toLatin1();
+    writeFile(lineBytes(game(100, 110)) + last + ending);
+
+    for (int game3 = 0; game3 < 3; ++game3) {
+        GameHistory history(path());
+        QCOMPARE(history.games().size(), std::size_t(2 + game3));
+        history.Record(game(300 + game3, 310 + game3));
+    }
+    GameHistory next(path());
+    const std::vector<GameRecord> expected{game(100, 110), game(200, 210), game(300, 310), game(301, 311),
+                                           game(302, 312)};
+    QCOMPARE(next.games(), expected);
+    QFile file(path());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), lineBytes(game(100, 110)) + last + endingAfterTheNextGame + lineBytes(game(300, 310))
+                                 + lineBytes(game(301, 311)) + lineBytes(game(302, 312)));
+}
+
+// Only a regular file, or a link to one, is read or written: anything else
+// in the history's place is refused with a message naming the file, never
+// waited on, read without end or replaced.
+void TestGameHistory::onlyARegularFileIsReadOrWritten_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("link to a file") << "link to a file" << "";
+    QTest::newRow("link to nothing yet") << "link to nothing yet" << "";
+    QTest::newRow("folder") << "folder" << "it is a folder";
+    QTest::newRow("link to a folder") << "link to a folder" << "it is a folder";
+    QTest::newRow("named pipe") << "named pipe" << "it is not a regular file";
+    QTest::newRow("link to a named pipe") << "link to a named pipe" << "it is not a regular file";
+    QTest::newRow("link to /dev/zero") << "link to /dev/zero" << "it is not a regular file";
+    QTest::newRow("link to /dev/null") << "link to /dev/null" << "it is not a regular file";
+    QTest::newRow("socket") << "socket" << "it is not a regular file";
+}
+
+void TestGameHistory::onlyARegularFileIsReadOrWritten()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString target = m_folder.filePath(QStringLiteral("target"));
+    const QByteArray name = QFile::encodeName(kind.startsWith(u"link") ? target : path());
+    QFile::remove(target);
+    QDir(m_folder.path()).rmdir(QStringLiteral("target"));
+    QDir(m_folder.path()).rmdir(HistoryFileName);
+
+    if (kind == u"link to a file") {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(lineBytes(game(100, 110)));
+    } else if (kind.endsWith(u"folder")) {
+        QCOMPARE(::mkdir(name.constData(), 0700), 0);
+    } else if (kind.endsWith(u"named pipe")) {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (kind == u"socket") {
+        const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, name.constData(), sizeof address.sun_path);
+        QCOMPARE(::bind(listening, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        ::close(listening);
+    }
+    if (kind.startsWith(u"link to /dev/"))
+        QVERIFY(QFile::link(kind.mid(8), path()));
+    else if (kind.startsWith(u"link"))
+        QVERIFY(QFile::link(target, path()));
+    const auto kindOnDisk = [](const QString &file) {
+        struct stat info{};
+        ::lstat(QFile::encodeName(file).constData(), &info);
+        return info.st_mode & S_IFMT;
+    };
+    const mode_t before = kindOnDisk(path());
+    const mode_t targetBefore = kindOnDisk(kind.startsWith(u"link to /dev/") ? kind.mid(8) : target);
+
+    GameHistory history(path());
+    if (reason.isEmpty()) {
+        const std::size_t kept = history.games().size();
+        QCOMPARE(history.unreadable(), QString());
+        history.Record(game(200, 210));
+        QCOMPARE(kindOnDisk(path()), mode_t(S_IFLNK));
+        QCOMPARE(kindOnDisk(target), mode_t(S_IFREG));
+        QCOMPARE(GameHistory(target).games().size(), kept + 1);
+        return;
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be read.*%1").arg(reason)));
+    QCOMPARE(history.games().size(), 0u);
+    QCOMPARE(history.unreadable(), QStringLiteral("Cannot read %1: %2").arg(path(), reason));
+    try {
+        history.Record(game(200, 210));
+        QFAIL("the game was written");
+    } catch (const GameError &error) {
+        QCOMPARE(error.message(), QStringLiteral("Cannot write %1: %2").arg(path(), reason));
+        QCOMPARE(error.whereToLook(), FileWhereabouts(path()));
+    }
+    QCOMPARE(history.games().size(), 1u);
+    QCOMPARE(kindOnDisk(path()), before);
+    QCOMPARE(kindOnDisk(kind.startsWith(u"link to /dev/") ? kind.mid(8) : target), targetBefore);
+    QFile::remove(path());
+    QDir(m_folder.path()).rmdir(HistoryFileName);
+}
+
+// Counts near the top of int add up whole: two summaries of 2^31 - 1 games
+// and a game are 2^32 - 1 games.
+void TestGameHistory::countsAddUpPastTheRangeOfInt()
+{
+    const qint64 most = std::numeric_limits<int>::max();
+    GameSummary summary{.games = most, .fastest = {.seconds = 90, .rightKeys = 300}};
+    writeFile((GameHistoryFormat::LineOf(summary) + "\r\n" + GameHistoryFormat::LineOf(summary) + "\r\n").toLatin1()
+              + lineBytes(game(100, 110)));
+    GameHistory history(path());
+    const Bests easy = history.BestsOf(Difficulty::Easy);
+    QCOMPARE(easy.games, 2 * most + 1);
+    QCOMPARE(easy.charactersPerMinute, 200.0);
+}
+
+// A history that kept growing (its folder refused the rewrite) is read whole:
+// every game counted once, the newest as they were played.
+void TestGameHistory::grownHistoryIsReadWholeAndCountedOnce()
+{
+    QByteArray lines;
+    const int played = 5 * GameHistory::MostGames + 17;
+    for (int i = 0; i < played; ++i)
+        lines += lineBytes(game(100 + i % 50, 150, Difficulty::Easy, i));
+    writeFile(lines);
+
+    GameHistory history(path());
+    QCOMPARE(history.BestsOf(Difficulty::Easy).games, qint64(played));
+    QCOMPARE(history.BestsOf(Difficulty::Easy).charactersPerMinute, 149 * 60.0 / 90);
+    QCOMPARE(history.games().back(), game(100 + (played - 1) % 50, 150, Difficulty::Easy, played - 1));
+    QVERIFY(history.games().size() <= std::size_t(2 * GameHistory::MostGames));
+}
+
+// A file past any size the game writes is refused whole with a message,
+// never read in part, and never rewritten: the next game is added to it.
+void TestGameHistory::historyPastItsSizeIsRefusedAndKept()
+{
+    QByteArray line = lineBytes(game(100, 110));
+    QByteArray lines;
+    while (lines.size() <= GameHistory::MostBytes)
+        lines += line;
+    writeFile(lines);
+
+    GameHistory history(path());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be read.*larger than 16 MiB")));
+    QCOMPARE(history.BestsOf(Difficulty::Easy).games, 0LL);
+    QVERIFY(history.unreadable().contains(QStringLiteral("larger than 16 MiB")));
+    for (int i = 0; i <= GameHistory::MostGames; ++i)
+        history.Record(game(200, 210));
+    QCOMPARE(QFileInfo(path()).size(), lines.size() + (GameHistory::MostGames + 1) * lineBytes(game(200, 210)).size());
+}
+
+// Where the folder refuses the rewrite's temporary file, the history is not
+// written over in place (a kill half-way would count games twice): it keeps
+// every line and grows by the game, and the next start counts each once.
+void TestGameHistory::refusingFolderKeepsTheHistoryGrowingInsteadOfRewritingItInPlace()
+{
+    QByteArray lines;
+    for (int i = 0; i < GameHistory::MostGames; ++i)
+        lines += lineBytes(game(100, 120, Difficulty::Medium, i));
+    writeFile(lines);
+    const QFile::Permissions readAndEnter = QFile::ReadOwner | QFile::ExeOwner;
+    QVERIFY(QFile::setPermissions(m_folder.path(), readAndEnter));
+    {
+        PermissionBits asAPlayer;
+        GameHistory history(path());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be kept short")));
+        history.Record(game(50, 100, Difficulty::Medium, 99999));
+        QCOMPARE(history.BestsOf(Difficulty::Medium).games, qint64(GameHistory::MostGames + 1));
+    }
+    QVERIFY(QFile::setPermissions(m_folder.path(), readAndEnter | QFile::WriteOwner));
+
+    QFile file(path());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), lines + lineBytes(game(50, 100, Difficulty::Medium, 99999)));
+    GameHistory next(path());
+    QCOMPARE(next.BestsOf(Difficulty::Medium).games, qint64(GameHistory::MostGames + 1));
 }
 
 QTEST_GUILESS_MAIN(TestGameHistory)

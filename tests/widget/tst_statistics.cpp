@@ -15,12 +15,16 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
 #include <memory>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 // The player's typing figures: counted from the keys of a game, shown under
 // the typing screen's entry, kept in the history and shown on the home
@@ -38,6 +42,8 @@ private slots:
     void figuresTakeOnlyTheEmptyPlaceUnderTheEntry();
     void statisticsTabIsMadeWhenFirstShown();
     void emptyHistorySaysSo();
+    void unreadableHistoryIsToldOnTheTab_data();
+    void unreadableHistoryIsToldOnTheTab();
     void statisticsShowBestsAndTheLastGames();
     void statisticsFollowEachGameEnded();
 
@@ -252,6 +258,56 @@ void TestStatistics::emptyHistorySaysSo()
         QCOMPARE(page->BestSpeed[row]->text(), QStringLiteral("–"));
     }
     QCOMPARE(page->BestAccuracy[0]->accessibleName(), QStringLiteral("Best accuracy on Easy: –"));
+}
+
+// Anything but a regular file in the history's place is told on the
+// Statistics tab in words, at once (a pipe is never waited on), and the
+// game's end says why it could not be kept; the game still shows.
+void TestStatistics::unreadableHistoryIsToldOnTheTab_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("named pipe") << "named pipe" << "it is not a regular file";
+    QTest::newRow("device") << "device" << "it is not a regular file";
+    QTest::newRow("folder") << "folder" << "it is a folder";
+}
+
+void TestStatistics::unreadableHistoryIsToldOnTheTab()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    m_sounds = std::make_unique<RecordingSoundModule>();
+    m_session = std::make_unique<GameSession>();
+    const QByteArray name = QFile::encodeName(m_session->folder.filePath(HistoryFileName));
+    if (kind == u"named pipe")
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    else if (kind == u"device")
+        QCOMPARE(::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 5)), 0);
+    else
+        QCOMPARE(::mkdir(name.constData(), 0700), 0);
+    m_session->start();
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be read")));
+    openStatistics();
+    StatisticsPage *page = Form1->Statistics;
+    QVERIFY(page);
+    QCOMPARE(page->HistoryProblem->isVisibleTo(page), true);
+    QCOMPARE(page->HistoryProblem->text(),
+             QStringLiteral("The games played before this start cannot be shown: Cannot read TypingHistory.txt: %1.").arg(reason));
+
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    typeKeys(Form2->WordLabel->text());
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("could not be added to the history: Cannot write "
+                                                           "TypingHistory.txt: %1").arg(reason)));
+    tick(90);
+    QCOMPARE(Form2->Figures->Comparison->text(), QStringLiteral("This game could not be added to your history."));
+    QCOMPARE(m_session->dialogs.errors, QStringList());
+    QCOMPARE(page->Games->text(), QStringLiteral("Games played: 1"));
+    struct stat info{};
+    QCOMPARE(::lstat(name.constData(), &info), 0);
+    QCOMPARE(info.st_mode & S_IFMT, kind == u"named pipe" ? mode_t(S_IFIFO) : kind == u"device" ? mode_t(S_IFCHR) : mode_t(S_IFDIR));
 }
 
 // The bests of each difficulty, the number of games, and the chart of the
