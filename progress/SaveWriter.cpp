@@ -122,7 +122,11 @@ void SaveWriter::writeHandedOver()
         locker.relock();
 
         ++m_writesMade;
-        if (error && inBackground) {
+        if (!error)
+            m_toldFault.reset();
+        const bool toldAlready = error && m_toldFault == error->message();
+        if (error && inBackground && !toldAlready) {
+            m_toldFault = error->message();
             m_unreportedFailure = error;
             // Said before the write counts as done, so that whoever waits
             // for the writes finds the news already on its way.

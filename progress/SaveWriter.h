@@ -33,7 +33,9 @@ public:
     // Hands the lines over and returns at once; their write starts once the
     // screens have been repainted (see AfterRepaints), or when
     // waitForWrites() is called. Should it fail, the error is kept for
-    // takeFailure() and failed() says so.
+    // takeFailure() and failed() says so: once for a fault, until a write
+    // succeeds again or fails another way, so that a player typing on
+    // against a full disk hears of it once.
     void writeLater(const QStringList &lines);
     // Writes the lines after the write under way and returns once they are
     // on disk. Throws GameError when their write fails.
@@ -77,6 +79,8 @@ private:
     quint64 m_written = 0;
     std::optional<GameError> m_writtenError;
     std::optional<GameError> m_unreportedFailure;
+    // The message of the fault last told, until a write succeeds.
+    std::optional<QString> m_toldFault;
     int m_writesMade = 0;
     bool m_held = false;
     QDeadlineTimer m_holdEnd;

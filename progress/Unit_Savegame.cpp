@@ -167,12 +167,11 @@ void SaveProgressInBackground()
     gameSaves->writeLater(SavefileLinesOf(*GameProgress));
 }
 
-void ReportFailedSave()
+std::optional<GameError> TakeFailedSave()
 {
     if (!gameSaves)
-        return;
-    if (std::optional<GameError> failure = gameSaves->takeFailure())
-        throw *failure;
+        return std::nullopt;
+    return gameSaves->takeFailure();
 }
 
 void WaitForSaves()

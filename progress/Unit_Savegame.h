@@ -72,11 +72,11 @@ void SaveProgress();
 // The same save for the hot path of typing: it returns at once, without
 // waiting for the disk. A save asked for while one is written waits for it,
 // and saves waiting together are written once, as the newest of them. A
-// failure is told by the writer's failed() and shown by ReportFailedSave().
+// failure is told by the writer's failed() and taken by TakeFailedSave().
 void SaveProgressInBackground();
 
-// Throws the error of a save of SaveProgressInBackground() that failed, once.
-void ReportFailedSave();
+// The error of a save of SaveProgressInBackground() that failed, once.
+std::optional<GameError> TakeFailedSave();
 
 // Returns once every save asked for so far has been written, or failed.
 void WaitForSaves();

@@ -39,6 +39,14 @@ void bankAndSave()
     SaveProgress();
 }
 
+// A save of the name field that failed, told in a box that leaves the keys
+// in the name field while the player types on.
+void tellFailedSave()
+{
+    if (const std::optional<GameError> failure = TakeFailedSave())
+        ShowErrorBoxAside(*failure);
+}
+
 template <typename T>
 void destroy(T *&object)
 {
@@ -68,7 +76,7 @@ void StartGame()
     Form1->Open(); // its show hook loads the save file
     // Last, so that a start that stops leaves no writer behind.
     StartSaves();
-    ConnectHandler(GameSaves(), &SaveWriter::failed, Form1, ReportFailedSave);
+    ConnectHandler(GameSaves(), &SaveWriter::failed, Form1, tellFailedSave);
 }
 
 void QuitGame()

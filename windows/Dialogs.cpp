@@ -19,6 +19,11 @@ void ShowErrorBox(const GameError &error)
     Dialogs::current().showError(error);
 }
 
+void ShowErrorBoxAside(const GameError &error)
+{
+    Dialogs::current().showErrorAside(error);
+}
+
 bool AskQuestion(const QString &text)
 {
     return Dialogs::current().askQuestion(text);

@@ -59,6 +59,21 @@ void ModalDialogs::showError(const GameError &error)
             ErrorBoxText(error.message()));
 }
 
+void ModalDialogs::showErrorAside(const GameError &error)
+{
+    QWidget *owner = GameWindow::screenInFront();
+    if (!owner)
+        owner = QApplication::activeWindow();
+    auto *box = new QMessageBox(QMessageBox::Critical, QCoreApplication::translate("ModalDialogs", "Error", "a box's title"),
+                                ErrorBoxText(error.message()), QMessageBox::Ok, owner);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // Neither modal nor given the keyboard: the keys typed after it stay
+    // where the player types them.
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->show();
+}
+
 bool ModalDialogs::askQuestion(const QString &text)
 {
     return execBox(QMessageBox::Question, ApplicationTitle(), text, QMessageBox::Yes | QMessageBox::No,

@@ -11,6 +11,7 @@ class ModalDialogs : public Dialogs
 public:
     void showMessage(const QString &text) override;
     void showError(const GameError &error) override;
+    void showErrorAside(const GameError &error) override;
     bool askQuestion(const QString &text) override;
 };
 

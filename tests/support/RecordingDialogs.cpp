@@ -22,6 +22,12 @@ void RecordingDialogs::showError(const GameError &error)
     errors.append(error.message());
 }
 
+void RecordingDialogs::showErrorAside(const GameError &error)
+{
+    errors.append(error.message());
+    errorsAside.append(error.message());
+}
+
 bool RecordingDialogs::askQuestion(const QString &text)
 {
     questions.append(text);

@@ -19,10 +19,14 @@ public:
 
     void showMessage(const QString &text) override;
     void showError(const GameError &error) override;
+    // Written down with the errors of the modal boxes, as the player reads both.
+    void showErrorAside(const GameError &error) override;
     bool askQuestion(const QString &text) override;
 
     QStringList messages;
     QStringList errors;
+    // Those of the errors that were shown aside.
+    QStringList errorsAside;
     QStringList questions;
     // What the player answers every question with.
     bool answer = false;

@@ -1,8 +1,11 @@
+#include "FileSizeLimit.h"
+
 #include "base/CodePageTextFile.h"
 #include "base/GameError.h"
 #include "progress/SaveWriter.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +29,8 @@ private slots:
     void linesWaitingTogetherAreWrittenOnceAsTheNewest_data();
     void linesWaitingTogetherAreWrittenOnceAsTheNewest();
     void failedWriteIsToldOnceOrThrownToWhoWaits();
+    void faultIsToldOnceUntilAWriteSucceeds_data();
+    void faultIsToldOnceUntilAWriteSucceeds();
     void endWritesTheLinesStillWaiting();
 
 private:
@@ -106,6 +111,57 @@ void TestSaveWriter::failedWriteIsToldOnceOrThrownToWhoWaits()
     QVERIFY(QDir(m_folder->path()).rmdir(QStringLiteral("Savefile.txt")));
     writer.write({QStringLiteral("Ann")});
     QCOMPARE(CodePageTextFile::ReadLines(path()), QStringList{"Ann"});
+}
+
+// Writes in the background that keep failing the same way are told once;
+// a write that succeeds, or a fault of another kind, makes the next fault
+// told again. Steps: "folder" (a folder where the file should be), "full"
+// (a full disk), "ok" (nothing in the way).
+void TestSaveWriter::faultIsToldOnceUntilAWriteSucceeds_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("told");
+
+    const QString folder = QStringLiteral("Filename refers to a directory");
+    const QString full = QStringLiteral("not everything could be written");
+    QTest::newRow("the same fault five times") << QStringList{"folder", "folder", "folder", "folder", "folder"}
+                                               << QStringList{folder};
+    QTest::newRow("a full disk three times") << QStringList{"full", "full", "full"} << QStringList{full};
+    QTest::newRow("a save between") << QStringList{"folder", "folder", "ok", "folder"} << QStringList{folder, folder};
+    QTest::newRow("another fault between") << QStringList{"folder", "full", "full", "folder"}
+                                           << QStringList{folder, full, folder};
+    QTest::newRow("no fault") << QStringList{"ok", "ok"} << QStringList{};
+}
+
+void TestSaveWriter::faultIsToldOnceUntilAWriteSucceeds()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, told);
+    SaveWriter writer(path());
+    QSignalSpy failed(&writer, &SaveWriter::failed);
+    QStringList taken;
+    for (int step = 0; step < steps.size(); ++step) {
+        const QStringList lines{QStringLiteral("Ann %1").arg(step)};
+        if (steps[step] == u"full") {
+            FileSizeLimit fullDisk(4);
+            writer.writeLater(lines);
+            writer.waitForWrites();
+        } else {
+            if (steps[step] == u"folder") {
+                QFile::remove(path());
+                QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("Savefile.txt")));
+            }
+            writer.writeLater(lines);
+            writer.waitForWrites();
+            QDir(m_folder->path()).rmdir(QStringLiteral("Savefile.txt"));
+        }
+        if (const std::optional<GameError> failure = writer.takeFailure())
+            taken << failure->message().section(QStringLiteral(": "), -1);
+        if (steps[step] == u"ok")
+            QCOMPARE(CodePageTextFile::ReadLines(path()), lines);
+    }
+    QCOMPARE(taken, told);
+    QCOMPARE(failed.count(), told.size());
 }
 
 // The writer's end is the game's: it waits for the lines still to be written.
