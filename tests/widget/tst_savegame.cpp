@@ -42,6 +42,8 @@ private slots:
     void folderInPlaceOfTheFileFailsTheSave();
     void slowDiskNeverHoldsTheNameField_data();
     void slowDiskNeverHoldsTheNameField();
+    void failingNameSavesAreToldOnceAndTheKeysKept_data();
+    void failingNameSavesAreToldOnceAndTheKeysKept();
     void nameWithControlCharactersSavesAFileThatLoads_data();
     void nameWithControlCharactersSavesAFileThatLoads();
 
@@ -280,6 +282,48 @@ void TestSavegame::slowDiskNeverHoldsTheNameField()
         QCOMPARE(game->folder.savedLine(Progress::CapitalLetters), QStringLiteral("TRUE"));
         QCOMPARE(game->dialogs.errors, QStringList());
     }
+}
+
+// Keys typed in the name field while its saves fail, in one go or at a
+// player's pace, all stay in the name; the fault is told once, aside, and the
+// whole name is saved at the first key once the fault is gone.
+void TestSavegame::failingNameSavesAreToldOnceAndTheKeysKept_data()
+{
+    QTest::addColumn<bool>("waitForEachSave");
+    QTest::newRow("20 fast keys") << false;
+    QTest::newRow("20 keys at a player's pace") << true;
+}
+
+void TestSavegame::failingNameSavesAreToldOnceAndTheKeysKept()
+{
+    QFETCH(bool, waitForEachSave);
+    game->start();
+    Form1->TabControl1->setCurrentIndex(1);
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    Form1->PlayerName->setFocus();
+    game->breakSaves();
+
+    const QString typed = QStringLiteral("AnnLeeWithTwentyKeys");
+    QCOMPARE(typed.size(), 20);
+    for (const QChar key : typed) {
+        QTest::keyClick(Form1->windowHandle(), key.toLatin1());
+        if (waitForEachSave) {
+            WaitForSaves();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        }
+    }
+    WaitForSaves();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    const QString fault = QStringLiteral("Cannot write Savefile.txt: Filename refers to a directory");
+    QCOMPARE(game->dialogs.errors, QStringList{fault});
+    QCOMPARE(game->dialogs.errorsAside, QStringList{fault});
+    QCOMPARE(Form1->PlayerName->text(), typed);
+
+    game->mendSaves();
+    QTest::keyClick(Form1->windowHandle(), '!');
+    QCOMPARE(game->folder.savedLine(Progress::PlayerName), typed + u'!');
+    QCOMPARE(game->dialogs.errors.size(), 1);
 }
 
 // Control characters in a name, pasted or arriving with a typed key, never
