@@ -24,6 +24,9 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 class TestHome : public QObject
 {
     Q_OBJECT
@@ -50,6 +53,7 @@ private slots:
     void soundsSwitchKeepsTheChoiceInItsOwnFile();
     void soundsSwitchShowsTheKeptChoice_data();
     void soundsSwitchShowsTheKeptChoice();
+    void soundsChoiceThatCannotBeKeptHoldsForThisRun_data();
     void soundsChoiceThatCannotBeKeptHoldsForThisRun();
     void escapeGoesBackAsTheBackButtonDoes_data();
     void escapeGoesBackAsTheBackButtonDoes();
@@ -422,19 +426,52 @@ void TestHome::soundsSwitchShowsTheKeptChoice()
 }
 
 // A choice the file cannot keep is still heard for the rest of the run, and
-// the error box says why it was not kept.
+// the error box says why it was not kept. Only a regular file is replaced:
+// a pipe is never waited on, and a device, or the device a link leads to,
+// stays as it was.
+void TestHome::soundsChoiceThatCannotBeKeptHoldsForThisRun_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("a folder") << "folder" << "Filename refers to a directory";
+    QTest::newRow("a named pipe") << "named pipe" << "it is not a regular file";
+    QTest::newRow("a device") << "device" << "it is not a regular file";
+    QTest::newRow("a link to a device") << "link to a device" << "it is not a regular file";
+}
+
 void TestHome::soundsChoiceThatCannotBeKeptHoldsForThisRun()
 {
-    QVERIFY(QDir(game->folder.path()).mkdir(QStringLiteral("Settings.ini")));
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString settings = game->folder.filePath(QStringLiteral("Settings.ini"));
+    const QString device = game->folder.filePath(QStringLiteral("device"));
+    const QByteArray name = QFile::encodeName(kind == u"link to a device" ? device : settings);
+    if (kind == u"folder")
+        QVERIFY(QDir(game->folder.path()).mkdir(QStringLiteral("Settings.ini")));
+    else if (kind == u"named pipe")
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    else
+        QCOMPARE(::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+    if (kind == u"link to a device")
+        QVERIFY(QFile::link(device, settings));
+    const auto kindOf = [](const QString &file) {
+        struct stat info{};
+        ::lstat(QFile::encodeName(file).constData(), &info);
+        return info.st_mode & S_IFMT;
+    };
+    const mode_t before = kindOf(settings);
+
     game->start();
     showProfileTab();
-
     QTest::mouseClick(Form1->SoundsSwitch, Qt::LeftButton);
 
     QVERIFY(!SoundPlayer::soundsOn());
-    QCOMPARE(game->dialogs.errors,
-             QStringList{QStringLiteral("Cannot write Settings.ini: Filename refers to a directory")});
+    QCOMPARE(game->dialogs.errors, QStringList{QStringLiteral("Cannot write Settings.ini: %1").arg(reason)});
     QVERIFY(Form1->isVisible());
+    QCOMPARE(kindOf(settings), before);
+    if (kind == u"link to a device")
+        QCOMPARE(kindOf(device), mode_t(S_IFCHR));
 }
 
 // Escape on a screen does what its "<<" does, through the same error box:
