@@ -1,17 +1,25 @@
+#include "PermissionBits.h"
 #include "progress/GameHistory.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
 #include <cstdio>
+#include <optional>
 
 // The recording half of the history drill (bench/history_drill.sh): records
 // game after game through the game's own history until it is killed, and
 // checks what a kill left.
 //
-//   drill_history record FOLDER   says "recording", then records games
+//   drill_history record FOLDER [refusing]
+//                                 says "recording", then records games
 //                                 numbered on from the last kept one, and
-//                                 prints each number once it is recorded
+//                                 prints each number once it is recorded;
+//                                 "refusing": held to the folder's permission
+//                                 bits, as a player's game is, so a folder
+//                                 without write permission refuses new files
+//                                 to root too
+//   drill_history fill FOLDER N   records games until N are kept
 //   drill_history check FOLDER    prints "games G kept K first F last L order O"
 //                                 (G every game counted, summaries included;
 //                                 order ok when the kept games are numbered
@@ -48,12 +56,21 @@ qint64 countOf(GameHistory &history)
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    if (argc != 3)
+    if (argc != 3 && argc != 4)
         return 2;
     const QString what = QString::fromLocal8Bit(argv[1]);
+    const QString option = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString();
     QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
+    std::optional<PermissionBits> asAPlayer;
+    if (option == u"refusing")
+        asAPlayer.emplace();
     GameHistory history(HistoryFileName);
     const std::vector<GameRecord> &games = history.games();
+    if (what == u"fill") {
+        for (qint64 next = games.empty() ? 1 : games.back().endedAt + 1; countOf(history) < option.toLongLong(); ++next)
+            history.Record(game(next));
+        return 0;
+    }
     if (what == u"record") {
         qint64 next = games.empty() ? 1 : games.back().endedAt + 1;
         std::printf("recording\n");

@@ -41,7 +41,8 @@ for _ in $(seq "$kills"); do
         continue
     fi
     # The game being recorded at the kill may or may not be there.
-    if [ "$order" != ok ] || [ "$newest" -lt "$recorded" ] || [ "$games" -lt "$recorded" ]; then
+    if [ "$order" != ok ] || [ "$newest" -lt "$recorded" ] || [ "$games" -lt "$recorded" ] ||
+        [ "$games" -gt $((newest)) ]; then
         failed=$((failed + 1))
         echo "after a kill: $games games, kept $kept ($first to $newest), order $order; $recorded recorded" >&2
     fi

@@ -23,53 +23,26 @@ expect_keys_reach_the_entry() {
     expect_shown "$GAME_TEXT" role:text ""
 }
 
-# Waits for the end box of a game played to its end and prints its text.
-wait_for_the_end() {
-    local coins announcement deadline=$((SECONDS + 100))
-    coins=$(shown_text "$GAME_TEXT" "after:Coins:")
-    announcement="Congratulations! You earned $coins coins."
-    until shows "$announcement" "$announcement" "$announcement"; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "game $games: its end was not announced"
-        sleep 0.5
-    done
-    echo "$announcement"
-}
-
-# Starts an Easy game by pressing its button from the keyboard: Tab until the
-# button has it, then the key given.
-start_from_keyboard() {
-    local key=$1 tabs
-    open_tab Home
-    for ((tabs = 0; tabs < 12; tabs++)); do
-        screen_text focused Home Easy 2>/dev/null && break
-        xdotool key --clearmodifiers Tab
-        sleep 0.1
-    done
-    screen_text focused Home Easy || fail "Tab never brought the keyboard to \"Easy\""
-    xdotool key --clearmodifiers "$key"
-    press_ok "$(wait_for_box Zephyrand)"
-}
-
 games=1
 start_typing_game Easy
 expect_keys_reach_the_entry "started with a click" 4
-box=$(wait_for_the_end)
+box=$(wait_for_end_box) || fail "game $games: its end was not announced"
 press_ok "$(wait_for_box Zephyrand)"
 wait_for_screen_count 1
 pass "game 1, started with a click, takes its keys; its end box is closed with Return"
 
 games=2
-start_from_keyboard space
+start_typing_game_from_keyboard space
 expect_keys_reach_the_entry "started with Space after an end box closed with Return" 4
-box=$(wait_for_the_end)
+box=$(wait_for_end_box) || fail "game $games: its end was not announced"
 click_on "$box" "button:OK"
 wait_for_screen_count 1
 pass "game 2, started with Space after game 1's end, takes its keys; its end box is closed with a click"
 
 games=3
-start_from_keyboard Return
+start_typing_game_from_keyboard Return
 expect_keys_reach_the_entry "started with Enter after an end box closed with a click" 4
-box=$(wait_for_the_end)
+box=$(wait_for_end_box) || fail "game $games: its end was not announced"
 screen_text press "$box" "button:OK" || fail "the screen reader could not press OK in the end box"
 wait_for_screen_count 1
 pass "game 3, started with Enter after game 2's end, takes its keys; its end box is closed by a screen reader"
@@ -85,7 +58,7 @@ wait_for_screen_count 1
 pass "game 4 takes its keys after game 3's end and after its help box; Escape leaves it"
 
 games=5
-start_from_keyboard Return
+start_typing_game_from_keyboard Return
 expect_keys_reach_the_entry "started with Enter after Escape" 4
 leave "$GAME_TEXT"
 wait_for_screen_count 1

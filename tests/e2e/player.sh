@@ -160,6 +160,34 @@ start_typing_game() {
     press_ok "$(wait_for_box Zephyrand)"
 }
 
+# Starts an Easy game from the keyboard: Tab until its button has the
+# keyboard, then the key given (space or Return), and Return in the start box.
+start_typing_game_from_keyboard() {
+    local key=$1 tabs
+    open_tab Home
+    for ((tabs = 0; tabs < 12; tabs++)); do
+        screen_text focused Home Easy 2>/dev/null && break
+        xdotool key --clearmodifiers Tab
+        sleep 0.1
+    done
+    screen_text focused Home Easy || fail "Tab never brought the keyboard to \"Easy\""
+    xdotool key --clearmodifiers "$key"
+    press_ok "$(wait_for_box Zephyrand)"
+}
+
+# Waits out a typing game played to its end and prints the text of its end
+# box, which names the box on the screen; fails after 100 seconds.
+wait_for_end_box() {
+    local coins announcement deadline=$((SECONDS + 100))
+    coins=$(shown_text "Typing Easy" "after:Coins:")
+    announcement="Congratulations! You earned $coins coins."
+    until shows "$announcement" "$announcement" "$announcement"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.5
+    done
+    echo "$announcement"
+}
+
 # The player clicks into the entry and types.
 type_into_entry() {
     type_into "Typing Easy" role:text "$1"
