@@ -23,6 +23,8 @@
 // Prints "files F lines L lost X counted-wrong C doubled D impossible-read I
 // appended-lost A summed-wrong S" and fails unless X, C, D, I, A and S are 0:
 //   lost           a whole line left as the game wrote it that was not read
+//   counted-wrong  a file of which more or fewer games were read than it
+//                  has whole lines
 //   doubled        a game read more often than its line is in the file
 //   impossible-read a line of impossible figures that was read
 //   appended-lost  a game read before the append that was missing after it,
