@@ -107,6 +107,7 @@ void GameWindow::Open()
         return;
     }
     placeForFirstShowing();
+    comeBackWhereLeft();
     show();
     raise();
     activateWindow();
@@ -142,9 +143,20 @@ void GameWindow::hideEvent(QHideEvent *event)
     // A minimized screen keeps its image: the desktop may ask for it back at
     // any time.
     if (!isVisible()) {
+        m_leftAt = geometry();
         std::erase(openScreens, this);
         giveBackImage();
     }
+}
+
+// Put away, a window is handed back by the desktop to the plain screen at
+// its frame's corner, and the toolkit takes that for its new place (a title
+// bar higher on GNOME's and metacity's): the screen asks again for the place
+// it was left at.
+void GameWindow::comeBackWhereLeft()
+{
+    if (m_leftAt.isValid() && !desktopPlacesWindows())
+        setGeometry(m_leftAt);
 }
 
 // The screens under a newly opened one give back their images. The one that
@@ -217,7 +229,9 @@ void GameWindow::placeWithin(QMargins frameMargins)
     QScreen *desktop = screen();
     QPoint centre = desktop ? desktop->availableGeometry().center() : QPoint();
     if (m_placement == Placement::CentredOverMainWindow && theMainWindow && theMainWindow != this) {
-        centre = theMainWindow->frameGeometry().center();
+        // Home's own place with the frame its screens get: exactly over home
+        // however the desktop tells the frame, or is late to.
+        centre = theMainWindow->geometry().marginsAdded(frameMargins).center();
         if (QScreen *under = QGuiApplication::screenAt(centre))
             desktop = under;
     }

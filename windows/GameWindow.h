@@ -62,6 +62,7 @@ private:
     void placeForFirstShowing();
     void placeWithin(QMargins frameMargins);
     void keepOverMainWindow();
+    void comeBackWhereLeft();
     void giveBackImagesOfCoveredScreens();
     void giveBackImage();
     void putOnTop();
@@ -71,4 +72,6 @@ private:
     // The desktop has told the frame around the window.
     bool m_frameSeen = false;
     bool m_imageGivenBack = false;
+    // Where the player left the screen: the client area's place and size.
+    QRect m_leftAt;
 };
