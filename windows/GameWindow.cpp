@@ -1,6 +1,7 @@
 #include "windows/GameWindow.h"
 
 #include "windows/Handler.h"
+#include "windows/X11Desktop.h"
 
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -87,8 +88,13 @@ void GameWindow::bringTopScreenForward()
         box->raise();
     // Activating a window gives the keyboard back to its own focus widget,
     // as the player left it.
-    if (!playerIsHere)
-        (box ? box : top)->activateWindow();
+    if (!playerIsHere) {
+        QWidget *front = box ? box : top;
+        front->activateWindow();
+        // Without the player's say, some window managers (metacity) leave
+        // the terminal the game was launched from in front.
+        X11Desktop::ActivateForPlayer(front->windowHandle());
+    }
 }
 
 void GameWindow::putOnTop()
@@ -109,6 +115,7 @@ void GameWindow::Open()
     placeForFirstShowing();
     comeBackWhereLeft();
     show();
+    belongToMainWindow();
     raise();
     activateWindow();
     giveBackImagesOfCoveredScreens();
@@ -117,7 +124,12 @@ void GameWindow::Open()
 
 void GameWindow::Leave()
 {
+    const bool hadTheKeyboard = isActiveWindow();
     hide();
+    // The desktop would give the keyboard to home, whose page this is; the
+    // player goes back to the screen underneath.
+    if (hadTheKeyboard && !openScreens.empty())
+        openScreens.back()->activateWindow();
 }
 
 void GameWindow::closeEvent(QCloseEvent *event)
@@ -207,6 +219,14 @@ void GameWindow::placeForFirstShowing()
     windowHandle()->installEventFilter(this);
     if (desktopPlacesWindows())
         keepOverMainWindow();
+}
+
+// On X11 the other screens belong to the main window as well, for the desktop
+// alone: one game in its task bar and window switcher.
+void GameWindow::belongToMainWindow()
+{
+    if (theMainWindow && theMainWindow != this && !desktopPlacesWindows())
+        X11Desktop::SetTransientFor(windowHandle(), theMainWindow->windowHandle());
 }
 
 // Where the desktop places the windows, the other screens are the main

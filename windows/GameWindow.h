@@ -63,6 +63,7 @@ private:
     void placeWithin(QMargins frameMargins);
     void keepOverMainWindow();
     void comeBackWhereLeft();
+    void belongToMainWindow();
     void giveBackImagesOfCoveredScreens();
     void giveBackImage();
     void putOnTop();

@@ -1,0 +1,68 @@
+#include "windows/X11Desktop.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace X11Desktop {
+
+namespace {
+
+xcb_connection_t *connection()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atomNamed(xcb_connection_t *x, const char *name)
+{
+    xcb_intern_atom_reply_t *reply =
+        xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+xcb_window_t rootWindow(xcb_connection_t *x)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+}
+
+// The source of a request as a task bar or pager, in the desktop's words.
+constexpr uint32_t AskedByThePlayer = 2;
+
+} // namespace
+
+void SetTransientFor(QWindow *window, QWindow *owner)
+{
+    xcb_connection_t *x = connection();
+    if (!x || !window || !owner)
+        return;
+    const xcb_window_t ownerId = static_cast<xcb_window_t>(owner->winId());
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
+                        XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerId);
+    xcb_flush(x);
+}
+
+void ActivateForPlayer(QWindow *window)
+{
+    xcb_connection_t *x = connection();
+    if (!x || !window)
+        return;
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = static_cast<xcb_window_t>(window->winId());
+    request.type = atomNamed(x, "_NET_ACTIVE_WINDOW");
+    request.data.data32[0] = AskedByThePlayer;
+    request.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(x, 0, rootWindow(x), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&request));
+    xcb_flush(x);
+}
+
+} // namespace X11Desktop
