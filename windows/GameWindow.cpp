@@ -76,7 +76,8 @@ void GameWindow::bringTopScreenForward()
     QWidget *box = QApplication::activeModalWidget();
     // The player is in the game already: whatever else is minimized stays
     // so, and the keyboard is not moved even for a moment.
-    const bool playerIsHere = QApplication::activeWindow() && !top->isMinimized();
+    const bool playerIsHere = X11Desktop::GameIsActive().value_or(QApplication::activeWindow() != nullptr)
+                              && !top->isMinimized();
     if (!playerIsHere) {
         for (GameWindow *screen : openScreens) {
             if (screen->isMinimized())

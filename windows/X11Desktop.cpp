@@ -65,4 +65,25 @@ void ActivateForPlayer(QWindow *window)
     xcb_flush(x);
 }
 
+std::optional<bool> GameIsActive()
+{
+    xcb_connection_t *x = connection();
+    if (!x)
+        return std::nullopt;
+    const xcb_get_property_cookie_t asked =
+        xcb_get_property(x, 0, rootWindow(x), atomNamed(x, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(x, asked, nullptr);
+    std::optional<bool> ours;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == sizeof(xcb_window_t)) {
+        const xcb_window_t active = *static_cast<const xcb_window_t *>(xcb_get_property_value(reply));
+        ours = false;
+        for (const QWindow *window : QGuiApplication::topLevelWindows()) {
+            if (window->handle() && static_cast<xcb_window_t>(window->winId()) == active)
+                ours = true;
+        }
+    }
+    std::free(reply);
+    return ours;
+}
+
 } // namespace X11Desktop

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 class QWindow;
 
 // What the game tells an X11 window manager in the desktop's own words, where
@@ -16,5 +18,10 @@ void SetTransientFor(QWindow *window, QWindow *owner);
 // player, which window managers grant even to a program that has had no
 // input for a while (a second launch of the game asks for it).
 void ActivateForPlayer(QWindow *window);
+
+// Whether the window manager has one of the game's windows active: the
+// toolkit may still count the game active a while after the player went to
+// another program (metacity). Nothing where the desktop does not say.
+std::optional<bool> GameIsActive();
 
 } // namespace X11Desktop

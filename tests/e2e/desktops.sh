@@ -112,7 +112,11 @@ start_desktop() {
         if [ "$name" = metacity ]; then
             metacity --sm-disable >"$WORK/wm.log" 2>&1 &
         else
-            xfwm4 --compositor=off --sm-client-disable >"$WORK/wm.log" 2>&1 &
+            # xfwm4 reads its settings from the settings service on the
+            # session bus, which the bus starts.
+            mkdir -m 700 "$WORK/compositor-runtime"
+            start_compositor_bus "$WORK/compositor-runtime"
+            DBUS_SESSION_BUS_ADDRESS=$COMPOSITOR_BUS xfwm4 --compositor=off --sm-client-disable >"$WORK/wm.log" 2>&1 &
         fi
         PIDS+=($!)
         eventually wmctrl -m || { cat "$WORK/wm.log" >&2; fail "$name did not start"; }
