@@ -115,8 +115,10 @@ void GameWindow::Open()
     }
     placeForFirstShowing();
     comeBackWhereLeft();
+    GameWindow *underneath = screenUnderneath();
+    keepOver(underneath);
     show();
-    belongToMainWindow();
+    belongTo(underneath);
     raise();
     activateWindow();
     giveBackImagesOfCoveredScreens();
@@ -125,12 +127,15 @@ void GameWindow::Open()
 
 void GameWindow::Leave()
 {
-    const bool hadTheKeyboard = isActiveWindow();
-    hide();
     // The desktop would give the keyboard to home, whose page this is; the
-    // player goes back to the screen underneath.
-    if (hadTheKeyboard && !openScreens.empty())
-        openScreens.back()->activateWindow();
+    // player goes back to the screen underneath. It is asked for while this
+    // screen still has the keyboard: a Wayland desktop hands it on only from
+    // the window that has it.
+    if (isActiveWindow()) {
+        if (GameWindow *underneath = screenUnderneath())
+            underneath->activateWindow();
+    }
+    hide();
 }
 
 void GameWindow::closeEvent(QCloseEvent *event)
@@ -218,26 +223,37 @@ void GameWindow::placeForFirstShowing()
     placeWithin(knownFrameMargins);
     create();
     windowHandle()->installEventFilter(this);
-    if (desktopPlacesWindows())
-        keepOverMainWindow();
 }
 
-// On X11 the other screens belong to the main window as well, for the desktop
-// alone: one game in its task bar and window switcher.
-void GameWindow::belongToMainWindow()
+// The open screen this one covers: the last opened before it.
+GameWindow *GameWindow::screenUnderneath() const
 {
-    if (theMainWindow && theMainWindow != this && !desktopPlacesWindows())
-        X11Desktop::SetTransientFor(windowHandle(), theMainWindow->windowHandle());
+    GameWindow *underneath = nullptr;
+    for (GameWindow *screen : openScreens) {
+        if (screen != this)
+            underneath = screen;
+    }
+    return underneath;
 }
 
-// Where the desktop places the windows, the other screens are the main
-// window's own: the desktop keeps each over it, as a page over home, instead
-// of somewhere else beside it. It is told before the screen first shows.
-void GameWindow::keepOverMainWindow()
+// On X11 the other screens belong to the one they cover as well, for the
+// desktop alone: one game in its task bar and window switcher, and the
+// keyboard back on the screen underneath when one is put away.
+void GameWindow::belongTo(GameWindow *underneath)
 {
-    if (!theMainWindow || theMainWindow == this || !theMainWindow->windowHandle())
+    if (underneath && this != theMainWindow && !desktopPlacesWindows())
+        X11Desktop::SetTransientFor(windowHandle(), underneath->windowHandle());
+}
+
+// Where the desktop places the windows, the other screens are the own of the
+// screen they cover: the desktop keeps each over it, as a page over home,
+// instead of somewhere else beside it, and gives that screen the keyboard
+// back when it is put away. It is told before the screen shows.
+void GameWindow::keepOver(GameWindow *underneath)
+{
+    if (!desktopPlacesWindows() || !underneath || this == theMainWindow)
         return;
-    windowHandle()->setTransientParent(theMainWindow->windowHandle());
+    windowHandle()->setTransientParent(underneath->windowHandle());
 }
 
 bool GameWindow::desktopPlacesWindows()

@@ -61,9 +61,10 @@ protected:
 private:
     void placeForFirstShowing();
     void placeWithin(QMargins frameMargins);
-    void keepOverMainWindow();
+    GameWindow *screenUnderneath() const;
+    void keepOver(GameWindow *underneath);
     void comeBackWhereLeft();
-    void belongToMainWindow();
+    void belongTo(GameWindow *underneath);
     void giveBackImagesOfCoveredScreens();
     void giveBackImage();
     void putOnTop();

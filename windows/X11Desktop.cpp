@@ -1,5 +1,6 @@
 #include "windows/X11Desktop.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -32,6 +33,37 @@ xcb_window_t rootWindow(xcb_connection_t *x)
     return xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
 }
 
+// The window manager's name, as it tells it on its check window.
+QByteArray windowManagerName(xcb_connection_t *x)
+{
+    const auto readWindowProperty = [x](xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
+        xcb_get_property_reply_t *reply =
+            xcb_get_property_reply(x, xcb_get_property(x, 0, window, property, type, 0, 64), nullptr);
+        QByteArray value;
+        if (reply && reply->format != 0)
+            value = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                               xcb_get_property_value_length(reply));
+        std::free(reply);
+        return value;
+    };
+    const QByteArray check =
+        readWindowProperty(rootWindow(x), atomNamed(x, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    if (check.size() != sizeof(xcb_window_t))
+        return {};
+    xcb_window_t checkWindow;
+    std::memcpy(&checkWindow, check.constData(), sizeof checkWindow);
+    return readWindowProperty(checkWindow, atomNamed(x, "_NET_WM_NAME"), atomNamed(x, "UTF8_STRING"));
+}
+
+// Weston's X window manager puts a window that belongs to another at an
+// offset of its own from that one, not where the window asks to be: there
+// the screens stay windows of their own.
+bool placesOwnedWindowsWhereAsked(xcb_connection_t *x)
+{
+    static const bool asked = windowManagerName(x) != "Weston WM";
+    return asked;
+}
+
 // The source of a request as a task bar or pager, in the desktop's words.
 constexpr uint32_t AskedByThePlayer = 2;
 
@@ -40,7 +72,7 @@ constexpr uint32_t AskedByThePlayer = 2;
 void SetTransientFor(QWindow *window, QWindow *owner)
 {
     xcb_connection_t *x = connection();
-    if (!x || !window || !owner)
+    if (!x || !window || !owner || !placesOwnedWindowsWhereAsked(x))
         return;
     const xcb_window_t ownerId = static_cast<xcb_window_t>(owner->winId());
     xcb_change_property(x, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),

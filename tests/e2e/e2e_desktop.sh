@@ -58,14 +58,14 @@ no_box_up() {
 }
 
 # Every opening of a screen: it shows at that place, $2 (home's the first
-# time), and has the keyboard; it is home's own, not a window of its own in
-# the task bar.
+# time); it is the own of the screen it covers, $4, and with it of home, not a
+# window of its own in the task bar.
 expect_opened_at() {
-    local name=$1 place=$2 id=$3
+    local name=$1 place=$2 id=$3 under=$4
     eventually same_place "$id" "$place" ||
         fail "on $DESKTOP_NAME the $name opened at $(geometry_of "$id"), expected $place"
-    xprop -id "$id" WM_TRANSIENT_FOR | grep -q "window id # $(printf '0x%x' "$HOME_WINDOW")" ||
-        fail "on $DESKTOP_NAME the $name is not home's own window: $(xprop -id "$id" WM_TRANSIENT_FOR)"
+    xprop -id "$id" WM_TRANSIENT_FOR | grep -q "window id # $(printf '0x%x' "$under")\$" ||
+        fail "on $DESKTOP_NAME the $name is not the own window of $under: $(xprop -id "$id" WM_TRANSIENT_FOR)"
 }
 
 HOME_PLACE=$(geometry_of "$HOME_WINDOW")
@@ -81,7 +81,7 @@ reopen_five_times() {
         "$@"
         eventually has_new_screen "${before[@]}" || fail "on $DESKTOP_NAME the $name did not open"
         id=$(newest_screen "${before[@]}" | head -n 1)
-        expect_opened_at "$name" "$place" "$id"
+        expect_opened_at "$name" "$place" "$id" "$under"
         eventually active_is "$id" || fail "on $DESKTOP_NAME the $name did not get the keyboard at opening $opening"
         place=$(geometry_of "$id")
         # Once, the player moves the screen somewhere else.
