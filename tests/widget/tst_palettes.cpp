@@ -1,12 +1,15 @@
 #include "GameSession.h"
 
+#include "screens/FocusRing.h"
 #include "screens/Look.h"
+#include "screens/Unit_Home.h"
 #include "screens/Unit_GetMoreAliens.h"
 #include "screens/Unit_GetMoreCoins.h"
 #include "screens/Unit_TapAliens.h"
 #include "screens/Unit_Typing.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPalette>
 #include <QStyle>
@@ -24,6 +27,8 @@ private slots:
     void countsReadOnTheDesktopsBars();
     void shadesGoTheReadableWay_data();
     void shadesGoTheReadableWay();
+    void keyboardIsSeenAtAGlance_data();
+    void keyboardIsSeenAtAGlance();
 };
 
 namespace {
@@ -119,6 +124,57 @@ void TestPalettes::shadesGoTheReadableWay()
     QVERIFY(Look::Contrast(shade, background) >= 4.5);
     QCOMPARE(shade.toHsl().hslHue(), colour.toHsl().hslHue());
     QCOMPARE(shade.toHsl().lightness() > colour.toHsl().lightness(), lighter);
+}
+
+void TestPalettes::keyboardIsSeenAtAGlance_data()
+{
+    QTest::addColumn<QPalette>("desktop");
+    QTest::addColumn<int>("tabs");
+
+    const QPalette dark = desktopPalette(QColor(0x35, 0x35, 0x35), QColor(0xEE, 0xEE, 0xEC));
+    QTest::newRow("first control, the style's own palette") << QApplication::style()->standardPalette() << 0;
+    QTest::newRow("third control, the style's own palette") << QApplication::style()->standardPalette() << 2;
+    QTest::newRow("first control, dark palette") << dark << 0;
+    QTest::newRow("fourth control, dark palette") << dark << 3;
+}
+
+// Wherever Tab takes the keyboard on home, a ring of at least two pixels
+// stands round that control, at least 3:1 against the page around it.
+void TestPalettes::keyboardIsSeenAtAGlance()
+{
+    QFETCH(QPalette, desktop);
+    QFETCH(int, tabs);
+
+    QApplication::setPalette(desktop);
+    GameSession session;
+    session.start();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    for (int tab = 0; tab < tabs; ++tab)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Form1, Qt::Key_Tab);
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+
+    auto *ring = Form1->findChild<FocusRing *>();
+    QVERIFY(ring);
+    QTRY_VERIFY(ring->isVisible());
+    QCOMPARE(ring->ringed(), focused);
+    const QColor around = ring->parentWidget()->palette().color(QPalette::Window);
+    QVERIFY(Look::Contrast(ring->colour(), around) >= FocusRing::LeastContrast);
+
+    const QRect ringed = ring->ringed()->geometry().intersected(ring->parentWidget()->rect());
+    QVERIFY(ring->geometry().contains(ringed));
+
+    // As the player sees it: the ring's outer two pixels on each side, half
+    // way along, are the ring's colour.
+    const QImage shown = Form1->grab().toImage();
+    const qreal scale = shown.devicePixelRatio();
+    const QRect place(ring->mapTo(Form1, QPoint()), ring->size());
+    const QPoint middle = place.center();
+    for (int pixel = 0; pixel < FocusRing::LineWidth; ++pixel) {
+        for (const QPoint at : {QPoint(place.left() + pixel, middle.y()), QPoint(place.right() - pixel, middle.y()),
+                                QPoint(middle.x(), place.top() + pixel), QPoint(middle.x(), place.bottom() - pixel)})
+            QCOMPARE(shown.pixelColor(at * scale).rgb(), ring->colour().rgb());
+    }
 }
 
 QTEST_MAIN(TestPalettes)
