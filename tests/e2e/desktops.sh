@@ -20,9 +20,9 @@ desktop_installed() {
     esac
 }
 
-# An X server with no window manager yet.
+# An X server with no window manager yet, of 1024 × 768 or the size given.
 start_x_server() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
     PIDS+=($!)
     eventually test -s "$WORK/display" || fail "the X server did not start"
     DISPLAY=":$(head -n 1 "$WORK/display")"
