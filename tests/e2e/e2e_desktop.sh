@@ -136,3 +136,4 @@ eventually active_is "$other" || fail "on $DESKTOP_NAME the game in another fold
 eventually active_is "$shop" ||
     fail "on $DESKTOP_NAME a second launch left $(xdotool getactivewindow) in front, not the game's alien shop"
 pass "on $DESKTOP_NAME a second launch brings the screen the player was on forward with the keyboard"
+quit_game
