@@ -98,18 +98,24 @@ reopen_five_times() {
     pass "on $DESKTOP_NAME the $name opens over home and comes back there five times, and \"<<\" gives the keyboard back"
 }
 
-# The start box takes Enter as it comes up, with no click on it first.
-start_easy_game_by_enter() {
+# The start box takes the key as it comes up, with no click on it first:
+# Enter and Space press OK, Escape closes it as OK does.
+START_KEYS=(Return space Escape Return space)
+start_easy_game_by_key() {
+    local key=${START_KEYS[0]}
+    START_KEYS=("${START_KEYS[@]:1}" "$key")
     open_tab Home
     click_on Home Easy
     wait_for_box Zephyrand >/dev/null
     sleep 0.3
-    xdotool key Return
-    eventually no_box_up || fail "on $DESKTOP_NAME Enter did not press OK in the start box"
+    xdotool key "$key"
+    eventually no_box_up || fail "on $DESKTOP_NAME $key did not close the start box"
+    # The game has started: it deals its first string only after the box.
+    text_once_shown "Typing Easy" "about:Word to type" >/dev/null
 }
 
-reopen_five_times "typing screen" "Typing Easy" "$HOME_WINDOW" start_easy_game_by_enter
-pass "on $DESKTOP_NAME the start box took Enter at five openings of the typing screen"
+reopen_five_times "typing screen" "Typing Easy" "$HOME_WINDOW" start_easy_game_by_key
+pass "on $DESKTOP_NAME the start box took Enter, Space and Escape as it came up at five openings"
 reopen_five_times "alien shop" "Get More Aliens" "$HOME_WINDOW" open_alien_shop
 reopen_five_times "coin shop" "Get More Coins" "$HOME_WINDOW" open_coin_shop
 open_coin_shop
