@@ -2,6 +2,7 @@
 #include "screens/RunGame.h"
 #include "system/DisplayServer.h"
 #include "system/FontFormats.h"
+#include "system/GtkAccessibility.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
         return *exitCode;
 
     ChooseDisplayServer();
+    LeaveOutGtkAccessibility();
     LimitHeaps();
     // Read while the toolkit connects to the display.
     StartLeavingOutType1Fonts();

@@ -12,12 +12,10 @@ namespace {
 
 constexpr int Margin = 5;
 
-QLabel *barLabel(const QString &text, const QColor &colour = QColor())
+QLabel *barLabel(const QString &text)
 {
     auto *label = new QLabel(text);
     Look::SetFont(label, 18, Look::Bold);
-    if (colour.isValid())
-        Look::SetTextColour(label, colour);
     return label;
 }
 
@@ -25,10 +23,16 @@ QLabel *barLabel(const QString &text, const QColor &colour = QColor())
 
 CountsBar::CountsBar(const Count &left, const Count &right, QWidget *parent)
     : QWidget(parent)
-    , m_left(barLabel(QStringLiteral("0"), left.colour))
-    , m_right(barLabel(QStringLiteral("0"), right.colour))
+    , m_left(barLabel(QStringLiteral("0")))
+    , m_right(barLabel(QStringLiteral("0")))
 {
     Look::SetDesktopLook(this);
+    // The bar has the desktop's colours, light or dark: the counts keep the
+    // game's colours where they read on it, and take the nearest shade that
+    // does where not.
+    const QColor bar = palette().color(QPalette::Window);
+    Look::SetTextColour(m_left, Look::ReadableOn(left.colour, bar));
+    Look::SetTextColour(m_right, Look::ReadableOn(right.colour, bar));
     setFixedHeight(Height);
 
     QLabel *leftCaption = barLabel(left.caption);

@@ -8,12 +8,18 @@
 #include "progress/GameSettings.h"
 #include "progress/Progress.h"
 #include "progress/Unit_Savegame.h"
+#include "screens/FocusRing.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 #include <cstdio>
 
 namespace {
+
+// The one ring that shows the player where the keyboard is; it lives in
+// the screen of the control it rings.
+QPointer<FocusRing> keyboardRing;
 
 // Told in English on standard error, as every report there is; the player's
 // box asks in the player's language.
@@ -66,6 +72,9 @@ void StartGame()
     // Nothing is read from the history's file before a game or the
     // Statistics tab needs it.
     TypingHistory = new GameHistory(HistoryFileName);
+    // Made before any screen shows, so it rings the first control the
+    // keyboard goes to.
+    keyboardRing = new FocusRing;
     Form1 = new TForm1;
     Form1->FormCreate(); // the default save file, where there is none
     Form1->makeMainWindow();
@@ -109,6 +118,8 @@ void QuitGameWithoutAsking()
 void DestroyScreens()
 {
     EndSaves(); // after its last write
+    // Wherever it rings a control now, it goes before that control's screen.
+    delete keyboardRing.data();
     destroy(Form5);
     destroy(Form4);
     destroy(Form3);

@@ -24,6 +24,14 @@ TypingLineEdit *MadeInFont(int size, int style = Plain);
 // Bars and boxes keep the desktop's own look over the black page.
 void SetDesktopLook(QWidget *widget);
 
+// How far apart two colours stand for the eye: 1 (alike) to 21 (black and
+// white), by their relative luminance.
+double Contrast(const QColor &a, const QColor &b);
+// The colour itself where it reads at least that well on the background, else
+// the nearest shade of its hue that does: lighter on a dark background,
+// darker on a light one. For the game's colours on the desktop's bars.
+QColor ReadableOn(const QColor &colour, const QColor &background, double contrast = 4.5);
+
 inline const QColor White = QColor(0xFF, 0xFF, 0xFF);
 inline const QColor Green = QColor(0x00, 0x80, 0x00);
 inline const QColor Crimson = QColor(0xDC, 0x14, 0x3C);

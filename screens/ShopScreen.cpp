@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -45,6 +46,20 @@ ShopScreen::ShopScreen(Placement placement, const QString &title, const QString 
     MediaPlayer1->setFileName(BuySound);
     ConnectHandler(Button1, &QPushButton::clicked, this, &ShopScreen::Button1Click);
     ConnectHandler(Button2, &QPushButton::clicked, this, &ShopScreen::Button2Click);
+}
+
+void ShopScreen::addOffers(QWidget *offers)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setWidget(offers);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes from offer to offer, never to the area itself, which scrolls
+    // to whichever button has the keyboard.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    offers->setAutoFillBackground(false);
+    m_layout->addWidget(scroll, 1);
 }
 
 void ShopScreen::Button1Click()

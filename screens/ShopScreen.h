@@ -30,6 +30,9 @@ protected:
 
     // The shop's page, under the header and the totals.
     QVBoxLayout *pageLayout() const { return m_layout; }
+    // Puts the offers on the page, scrolled where the window is too small to
+    // show them all (a small screen, a large scale): every row can be reached.
+    void addOffers(QWidget *offers);
     // Throws "File not found" when the sound has gone, before anything is bought.
     void PlayBuySound();
     // Tells a screen reader the totals after a purchase.

@@ -4,6 +4,8 @@
 #include "windows/Handler.h"
 #include "progress/Progress.h"
 #include "progress/ProgressTexts.h"
+#include "screens/CountsBar.h"
+#include "screens/HeaderBar.h"
 #include "screens/Look.h"
 #include "screens/ProgressDisplay.h"
 #include "screens/ShopRow.h"
@@ -41,13 +43,16 @@ QString BuyText()
 TForm5::TForm5(QWidget *parent)
     : ShopScreen(Placement::CentredOnDesktop, Title(), HelpText(), parent)
 {
-    pageLayout()->addStretch(1);
-    createRows();
+    addOffers(createRows());
     connectHandlers();
 }
 
-void TForm5::createRows()
+QWidget *TForm5::createRows()
 {
+    // The rows' places are the window's; the page starts under the bars.
+    constexpr int pageTop = HeaderBar::Height + CountsBar::Height;
+    auto *offers = new QWidget;
+    offers->setFixedSize(GameWindow::ClientSize.width() - 20, GameWindow::ClientSize.height() - pageTop);
     const struct {
         AlienKind kind;
         QString picture;
@@ -62,8 +67,8 @@ void TForm5::createRows()
     };
     for (const auto &row : rows) {
         const AlienRule &alien = RuleOf(row.kind);
-        auto *offer = new ShopRow(row.picture, BuyText(), this);
-        offer->move(0, row.y);
+        auto *offer = new ShopRow(row.picture, BuyText(), offers);
+        offer->move(0, row.y - pageTop);
         offer->addText(ShownName(alien));
         offer->addText(CostText(alien.price));
         //: A buy button's name for screen readers; %1 is the alien's name.
@@ -72,6 +77,7 @@ void TForm5::createRows()
         ShowProgressText(*row.owned, Progress::OwnedValue(row.kind));
         *row.buy = offer->button();
     }
+    return offers;
 }
 
 void TForm5::connectHandlers()

@@ -26,7 +26,7 @@ public:
     void Button6Click();
 
 private:
-    void createRows();
+    QWidget *createRows();
     void connectHandlers();
     void BuyAlien(AlienKind kind);
 };

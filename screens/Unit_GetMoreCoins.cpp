@@ -14,7 +14,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 TForm3 *Form3 = nullptr;
@@ -55,7 +54,7 @@ void ShowBonusOpen(QPushButton *button, Progress::Value bonus)
 TForm3::TForm3(QWidget *parent)
     : ShopScreen(Placement::CentredOverMainWindow, Title(), HelpText(), parent)
 {
-    pageLayout()->addWidget(createOffers(), 1);
+    addOffers(createOffers());
     connectHandlers();
 }
 
@@ -111,16 +110,7 @@ QWidget *TForm3::createOffers()
     buyMore->setButtonName(tr("Buy more", "coins, for money"), tr("10000 coins for $5"));
     Button6 = buyMore->button();
 
-    auto *scroll = new QScrollArea;
-    scroll->setWidget(offers);
-    scroll->setFrameShape(QFrame::NoFrame);
-    // Tab goes from offer to offer, never to the area itself, which scrolls
-    // to whichever button has the keyboard.
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    offers->setAutoFillBackground(false);
-    return scroll;
+    return offers;
 }
 
 void TForm3::connectHandlers()

@@ -67,9 +67,10 @@ TForm4::TForm4(QWidget *parent)
     setAccessibleName(ScreenName());
     Coins->setAlignment(Qt::AlignCenter);
     Look::SetFont(Coins, 24, Look::Bold);
-    Look::SetTextColour(Coins, Look::Green);
     Coins->setAccessibleDescription(CoinsDescription());
     auto *header = new HeaderBar(Coins, this);
+    // The counter stands on the desktop's bar, light or dark.
+    Look::SetTextColour(Coins, Look::ReadableOn(Look::Green, header->palette().color(QPalette::Window)));
     header->setGeometry(0, 0, GameWindow::ClientSize.width(), HeaderBar::Height);
     Button1 = header->backButton();
     Button2 = header->helpButton();

@@ -7,6 +7,8 @@ packages=(
     # building
     build-essential cmake pkgconf
     qt6-base-dev qt6-svg-dev libgl-dev libpulse-dev libfontconfig-dev
+    # the X11 window manager is told a few things in its own words (libxcb)
+    libxcb1-dev
     # the translations: Qt 6's lupdate and lrelease, and their CMake functions
     qt6-l10n-tools qt6-tools-dev
     # running: the sound server's client, the SVG library and the typing font
@@ -28,6 +30,11 @@ packages=(
     orca
     # packaging, checking the package as Debian does, and what is installed as a desktop would
     dpkg-dev lintian desktop-file-utils appstream
+
+    # testing on the desktops players use: GNOME's and Plasma's compositors
+    # (headless, with their X servers and natively), metacity and xfwm4 on
+    # Xvfb, GNOME's look through GTK, and keys through GNOME's remote desktop
+    mutter kwin-wayland metacity xfwm4 qt6-gtk-platformtheme python3-gi
 )
 
 missing=()

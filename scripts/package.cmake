@@ -21,10 +21,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quenmarrow.example/zephyrand")
 # and the sound server's client, with the X11 and SVG pieces they
 # bring, come from dpkg-shlibdeps.
 # The fonts the screens are laid out for are loaded only as the game runs;
-# themed mouse pointers too, when the library for them is there.
+# themed mouse pointers too, when the library for them is there, and the
+# Wayland plugin, for a player who chooses Wayland itself.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libxcursor1, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libxcursor1, qt6-translations-l10n, qt6-wayland")
 
 # Every Debian package carries its copyright file, in the machine-readable
 # format, and its changelog, compressed as Debian's policy asks; installed

@@ -1,6 +1,7 @@
 #include "windows/GameWindow.h"
 
 #include "windows/Handler.h"
+#include "windows/X11Desktop.h"
 
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -75,7 +76,8 @@ void GameWindow::bringTopScreenForward()
     QWidget *box = QApplication::activeModalWidget();
     // The player is in the game already: whatever else is minimized stays
     // so, and the keyboard is not moved even for a moment.
-    const bool playerIsHere = QApplication::activeWindow() && !top->isMinimized();
+    const bool playerIsHere = X11Desktop::GameIsActive().value_or(QApplication::activeWindow() != nullptr)
+                              && !top->isMinimized();
     if (!playerIsHere) {
         for (GameWindow *screen : openScreens) {
             if (screen->isMinimized())
@@ -87,8 +89,13 @@ void GameWindow::bringTopScreenForward()
         box->raise();
     // Activating a window gives the keyboard back to its own focus widget,
     // as the player left it.
-    if (!playerIsHere)
-        (box ? box : top)->activateWindow();
+    if (!playerIsHere) {
+        QWidget *front = box ? box : top;
+        front->activateWindow();
+        // Without the player's say, some window managers (metacity) leave
+        // the terminal the game was launched from in front.
+        X11Desktop::ActivateForPlayer(front->windowHandle());
+    }
 }
 
 void GameWindow::putOnTop()
@@ -107,7 +114,11 @@ void GameWindow::Open()
         return;
     }
     placeForFirstShowing();
+    comeBackWhereLeft();
+    GameWindow *underneath = screenUnderneath();
+    keepOver(underneath);
     show();
+    belongTo(underneath);
     raise();
     activateWindow();
     giveBackImagesOfCoveredScreens();
@@ -116,6 +127,14 @@ void GameWindow::Open()
 
 void GameWindow::Leave()
 {
+    // The desktop would give the keyboard to home, whose page this is; the
+    // player goes back to the screen underneath. It is asked for while this
+    // screen still has the keyboard: a Wayland desktop hands it on only from
+    // the window that has it.
+    if (isActiveWindow()) {
+        if (GameWindow *underneath = screenUnderneath())
+            underneath->activateWindow();
+    }
     hide();
 }
 
@@ -142,9 +161,20 @@ void GameWindow::hideEvent(QHideEvent *event)
     // A minimized screen keeps its image: the desktop may ask for it back at
     // any time.
     if (!isVisible()) {
+        m_leftAt = geometry();
         std::erase(openScreens, this);
         giveBackImage();
     }
+}
+
+// Put away, a window is handed back by the desktop to the plain screen at
+// its frame's corner, and the toolkit takes that for its new place (a title
+// bar higher on GNOME's and metacity's): the screen asks again for the place
+// it was left at.
+void GameWindow::comeBackWhereLeft()
+{
+    if (m_leftAt.isValid() && !desktopPlacesWindows())
+        setGeometry(m_leftAt);
 }
 
 // The screens under a newly opened one give back their images. The one that
@@ -193,18 +223,37 @@ void GameWindow::placeForFirstShowing()
     placeWithin(knownFrameMargins);
     create();
     windowHandle()->installEventFilter(this);
-    if (desktopPlacesWindows())
-        keepOverMainWindow();
 }
 
-// Where the desktop places the windows, the other screens are the main
-// window's own: the desktop keeps each over it, as a page over home, instead
-// of somewhere else beside it. It is told before the screen first shows.
-void GameWindow::keepOverMainWindow()
+// The open screen this one covers: the last opened before it.
+GameWindow *GameWindow::screenUnderneath() const
 {
-    if (!theMainWindow || theMainWindow == this || !theMainWindow->windowHandle())
+    GameWindow *underneath = nullptr;
+    for (GameWindow *screen : openScreens) {
+        if (screen != this)
+            underneath = screen;
+    }
+    return underneath;
+}
+
+// On X11 the other screens belong to the one they cover as well, for the
+// desktop alone: one game in its task bar and window switcher, and the
+// keyboard back on the screen underneath when one is put away.
+void GameWindow::belongTo(GameWindow *underneath)
+{
+    if (underneath && this != theMainWindow && !desktopPlacesWindows())
+        X11Desktop::SetTransientFor(windowHandle(), underneath->windowHandle());
+}
+
+// Where the desktop places the windows, the other screens are the own of the
+// screen they cover: the desktop keeps each over it, as a page over home,
+// instead of somewhere else beside it, and gives that screen the keyboard
+// back when it is put away. It is told before the screen shows.
+void GameWindow::keepOver(GameWindow *underneath)
+{
+    if (!desktopPlacesWindows() || !underneath || this == theMainWindow)
         return;
-    windowHandle()->setTransientParent(theMainWindow->windowHandle());
+    windowHandle()->setTransientParent(underneath->windowHandle());
 }
 
 bool GameWindow::desktopPlacesWindows()
@@ -217,7 +266,9 @@ void GameWindow::placeWithin(QMargins frameMargins)
     QScreen *desktop = screen();
     QPoint centre = desktop ? desktop->availableGeometry().center() : QPoint();
     if (m_placement == Placement::CentredOverMainWindow && theMainWindow && theMainWindow != this) {
-        centre = theMainWindow->frameGeometry().center();
+        // Home's own place with the frame its screens get: exactly over home
+        // however the desktop tells the frame, or is late to.
+        centre = theMainWindow->geometry().marginsAdded(frameMargins).center();
         if (QScreen *under = QGuiApplication::screenAt(centre))
             desktop = under;
     }

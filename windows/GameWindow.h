@@ -61,7 +61,10 @@ protected:
 private:
     void placeForFirstShowing();
     void placeWithin(QMargins frameMargins);
-    void keepOverMainWindow();
+    GameWindow *screenUnderneath() const;
+    void keepOver(GameWindow *underneath);
+    void comeBackWhereLeft();
+    void belongTo(GameWindow *underneath);
     void giveBackImagesOfCoveredScreens();
     void giveBackImage();
     void putOnTop();
@@ -71,4 +74,6 @@ private:
     // The desktop has told the frame around the window.
     bool m_frameSeen = false;
     bool m_imageGivenBack = false;
+    // Where the player left the screen: the client area's place and size.
+    QRect m_leftAt;
 };

@@ -6,10 +6,23 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QWindow>
 
 #include <cstdio>
 
 namespace {
+
+// A desktop may still be activating the screen that showed the box when the
+// box appears, and hand the keyboard to that screen after the box has had it
+// (GNOME's, with an opening screen). The screen is blocked by the box, so the
+// keys would go nowhere: the box takes the keyboard back.
+void keepKeyboardOnBox(QMessageBox &box, QWidget *owner)
+{
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &box, [&box, owner](QWindow *focused) {
+        if (focused && box.isVisible() && focused == owner->windowHandle())
+            box.activateWindow();
+    });
+}
 
 QMessageBox::StandardButton execBox(QMessageBox::Icon icon, const QString &caption, const QString &text,
                                     QMessageBox::StandardButtons buttons = QMessageBox::Ok,
@@ -20,8 +33,10 @@ QMessageBox::StandardButton execBox(QMessageBox::Icon icon, const QString &capti
         owner = QApplication::activeWindow();
     QMessageBox box(icon, caption, text, buttons, owner);
     box.setDefaultButton(defaultButton);
-    if (owner)
+    if (owner) {
         box.setWindowModality(Qt::WindowModal);
+        keepKeyboardOnBox(box, owner);
+    }
     box.exec();
     return box.standardButton(box.clickedButton());
 }

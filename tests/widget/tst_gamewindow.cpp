@@ -41,6 +41,8 @@ private slots:
     void firstPlacementKeepsTheFrameOnTheScreen_data();
     void firstPlacementKeepsTheFrameOnTheScreen();
     void laterShowingsKeepThePlace();
+    void laterShowingsIgnoreWhereTheHiddenWindowWasPut_data();
+    void laterShowingsIgnoreWhereTheHiddenWindowWasPut();
     void openingRunsTheShowHookOnlyFromHidden();
     void leavingHidesWithoutTheCloseHook();
     void closingRunsTheCloseHookThenHides();
@@ -123,6 +125,34 @@ void TestGameWindow::laterShowingsKeepThePlace()
     screen.Leave();
     screen.Open();
     QCOMPARE(screen.pos(), left);
+}
+
+// Put away, a window is handed back to the plain screen at its frame's corner,
+// and the toolkit hears of that as its new place: the screen still comes back
+// where the player left it, however far the desktop moved it while hidden.
+void TestGameWindow::laterShowingsIgnoreWhereTheHiddenWindowWasPut_data()
+{
+    QTest::addColumn<QPoint>("movedWhileHidden");
+
+    QTest::newRow("a title bar up, as GNOME's and metacity's") << QPoint(0, -37);
+    QTest::newRow("a frame up and left") << QPoint(-4, -29);
+    QTest::newRow("down, as a frame below") << QPoint(0, 18);
+}
+
+void TestGameWindow::laterShowingsIgnoreWhereTheHiddenWindowWasPut()
+{
+    QFETCH(QPoint, movedWhileHidden);
+
+    CountingScreen screen(GameWindow::Placement::CentredOnDesktop);
+    for (int showing = 0; showing < 5; ++showing) {
+        screen.Open();
+        const QRect left = screen.geometry();
+        screen.Leave();
+        screen.move(screen.pos() + movedWhileHidden);
+        screen.Open();
+        QCOMPARE(screen.geometry(), left);
+        screen.Leave();
+    }
 }
 
 // The show hook runs each time the screen opens from hidden, not when it is
