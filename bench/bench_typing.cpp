@@ -12,8 +12,8 @@
 #include <vector>
 
 // What a keystroke costs the typing screen's handler: the sound, the
-// comparison, for a wrong letter the entry's colour and the screen reader's
-// "wrong" (the key probes type "x" and BackSpace in turn), and for the
+// comparison, for a wrong letter the entry's mark and the screen reader's
+// news of what was typed for what (the key probes type "x" and BackSpace in turn), and for the
 // keystroke that completes the string, its sound and the next string dealt.
 // The keys come back to back, or 8 ms apart as from a very fast typist (the
 // processor's caches have then gone cold, and the handler's two calls into

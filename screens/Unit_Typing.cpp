@@ -4,6 +4,7 @@
 #include "windows/Handler.h"
 #include "widgets/Announcer.h"
 #include "widgets/LabelNumber.h"
+#include "widgets/NextLetterLabel.h"
 #include "sound/SoundPlayer.h"
 #include "widgets/TypingLineEdit.h"
 #include "widgets/WhenFirstShown.h"
@@ -83,7 +84,7 @@ QString RandomWord()
 TForm2::TForm2(QWidget *parent)
     : GameWindow(Placement::CentredOverMainWindow, parent)
     , Label1(new QLabel(tr("Typing Easy")))
-    , WordLabel(new QLabel)
+    , WordLabel(new NextLetterLabel)
     // In the buttons' face until the screen first shows and loads the string's.
     , WordEdit(Look::MadeInFont(24))
     , Timer1(new QTimer(this))
@@ -107,9 +108,8 @@ TForm2::TForm2(QWidget *parent)
     auto *wordLayout = new QHBoxLayout(wordArea);
     wordLayout->addWidget(WordLabel, 0, Qt::AlignCenter);
     // Letters such as "j" and "f" ink a pixel or two past their advance in
-    // some faces: a little room on each side keeps all of the string inside
-    // the label, which stays centred where it was.
-    WordLabel->setContentsMargins(2, 0, 2, 0);
+    // some faces: the label's room on each side keeps all of the string
+    // inside it, which stays centred where it was.
     WordLabel->setAccessibleDescription(WordLabelDescription());
 
     WordEdit->setFixedHeight(35);
@@ -170,8 +170,10 @@ void TForm2::FormShow()
 
 void TForm2::WordEditTyping()
 {
-    if (Figures->EntryTyped(WordLabel->text()))
-        m_news->announce(GameFigures::WrongWord());
+    const QString slip = Figures->EntryTyped(WordLabel->text());
+    if (!slip.isEmpty())
+        m_news->announce(slip);
+    WordLabel->markNextLetter(TypingFigures::RightLength(WordEdit->text(), WordLabel->text()));
     PlaySound(TypeSound);
     if (WordEdit->text() == WordLabel->text()) {
         PlaySound(CorrectSound);
@@ -225,6 +227,7 @@ void TForm2::DealWord()
 void TForm2::ShowWord(const QString &word)
 {
     WordLabel->setText(word);
+    WordLabel->markNextLetter(word.isEmpty() ? -1 : 0);
     // The entry is named after the string, letter by letter, so that a
     // screen reader tells how to type it whenever it reads the entry.
     WordEdit->setAccessibleName(word.isEmpty() ? WordLabelDescription() : SpeltOut(word));

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "windows/GameWindow.h"
+#include "widgets/NextLetterLabel.h"
 
 class Announcer;
 class GameFigures;
+
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -27,7 +29,8 @@ public:
     QLabel *Label1;
     QLabel *Coins;
     QLabel *Time;
-    QLabel *WordLabel;
+    // The string to type, its next letter marked.
+    NextLetterLabel *WordLabel;
     TypingLineEdit *WordEdit;
     QTimer *Timer1;
     SoundPlayer *MediaPlayer1;

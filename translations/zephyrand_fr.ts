@@ -113,9 +113,19 @@
         <translation>Lettres ratées</translation>
     </message>
     <message>
-        <source>wrong</source>
-        <extracomment>What a screen reader says, once, for each wrong letter typed.</extracomment>
-        <translation>faux</translation>
+        <source>space</source>
+        <extracomment>A blank typed, as a screen reader says it.</extracomment>
+        <translation>espace</translation>
+    </message>
+    <message>
+        <source>%1, one too many</source>
+        <extracomment>What a screen reader says for a letter typed past the end of the string: %1 is the letter.</extracomment>
+        <translation>%1, une de trop</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>What a screen reader says, once, for each wrong letter: %1 the letter typed, %2 the letter wanted.</extracomment>
+        <translation>%1 au lieu de %2</translation>
     </message>
 </context>
 <context>

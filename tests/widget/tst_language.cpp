@@ -120,8 +120,11 @@ void TestLanguage::screensSpeakTheDesktopsLanguage_data()
                                   << QStringList{"Speed: 0 characters a minute (0 words)",
                                                  "Tempo: 0 Zeichen pro Minute (0 Wörter)",
                                                  "Vitesse\u00a0: 0 caractères par minute (0 mots)"};
-    QTest::newRow("wrong letter's word") << Shown([] { return GameFigures::WrongWord(); })
-                                         << QStringList{"wrong", "falsch", "faux"};
+    QTest::newRow("wrong letter's news") << Shown([] { return GameFigures::SlipNews(u's', u'A'); })
+                                         << QStringList{"s for capital A", "s statt groß A", "s au lieu de A majuscule"};
+    QTest::newRow("letter past the end") << Shown([] { return GameFigures::SlipNews(u' ', QChar()); })
+                                         << QStringList{"space, one too many", "Leerzeichen, eins zu viel",
+                                                        "espace, une de trop"};
     QTest::newRow("tapping's name") << Shown([] { return Form4->accessibleName(); })
                                     << QStringList{"Zephyrand – Tapping", "Zephyrand – Antippen",
                                                    "Zephyrand – Toucher la Terre"};
