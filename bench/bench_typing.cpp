@@ -13,8 +13,9 @@
 
 // What a keystroke costs the typing screen's handler: the sound, the
 // comparison, for a wrong letter the entry's mark and the screen reader's
-// news of what was typed for what (the key probes type "x" and BackSpace in turn), and for the
-// keystroke that completes the string, its sound and the next string dealt.
+// news of what was typed for what (the key probes type "x" and BackSpace in
+// turn), and for the keystroke that completes the string, its sound and the
+// next string dealt.
 // The keys come back to back, or 8 ms apart as from a very fast typist (the
 // processor's caches have then gone cold, and the handler's two calls into
 // the system, a look for the sound file and waking the thread of sounds, cost

@@ -117,6 +117,12 @@ GameFigures::GameFigures(TypingLineEdit *entry, QWidget *parent)
     StartGame();
 }
 
+void GameFigures::ShowUnderTheRunningFigures(QWidget *widget)
+{
+    auto *lines = static_cast<QVBoxLayout *>(layout());
+    lines->insertWidget(lines->indexOf(Accuracy) + 1, widget);
+}
+
 QString GameFigures::SlipNews(QChar typed, QChar wanted)
 {
     const auto spoken = [](QChar letter) {

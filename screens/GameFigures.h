@@ -35,6 +35,10 @@ public:
 
     const TypingFigures &figures() const { return m_figures; }
 
+    // Puts `widget` under the running game's speed and accuracy, above the
+    // room that the result takes at the end.
+    void ShowUnderTheRunningFigures(QWidget *widget);
+
     void StartGame();
     // After every typing event, before the entry is compared with the string.
     // When the event added a wrong letter, the news for the screen reader

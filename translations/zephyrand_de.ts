@@ -446,6 +446,15 @@ Wenn du Ideen hast, wie wir das Spiel verbessern können, melde dich bei uns und
         <comment>tab</comment>
         <translation>Statistik</translation>
     </message>
+    <message>
+        <source>Keyboard:</source>
+        <translation>Tastatur:</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <comment>the switch that shows or hides the keyboard on the typing screen</comment>
+        <translation>Tastatur</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -480,6 +489,15 @@ Wenn du Ideen hast, wie wir das Spiel verbessern können, melde dich bei uns und
     <message>
         <source>Time:</source>
         <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <comment>the picture of the player&apos;s keyboard on the typing screen</comment>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>The key to press next is lit, with Shift for a capital.</source>
+        <translation>Die nächste zu drückende Taste leuchtet, für einen Großbuchstaben mit der Umschalttaste.</translation>
     </message>
 </context>
 <context>

@@ -446,6 +446,15 @@ Si tu as des idées pour améliorer le jeu, n’hésite pas à nous contacter po
         <comment>tab</comment>
         <translation>Statistiques</translation>
     </message>
+    <message>
+        <source>Keyboard:</source>
+        <translation>Clavier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <comment>the switch that shows or hides the keyboard on the typing screen</comment>
+        <translation>Clavier</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -480,6 +489,15 @@ Si tu as des idées pour améliorer le jeu, n’hésite pas à nous contacter po
     <message>
         <source>Time:</source>
         <translation>Temps&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <comment>the picture of the player&apos;s keyboard on the typing screen</comment>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>The key to press next is lit, with Shift for a capital.</source>
+        <translation>La prochaine touche à presser est allumée, avec Maj pour une majuscule.</translation>
     </message>
 </context>
 <context>
