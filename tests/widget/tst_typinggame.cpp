@@ -3,8 +3,10 @@
 
 #include "windows/Handler.h"
 #include "widgets/Announcer.h"
+#include "widgets/OnScreenKeyboard.h"
 #include "widgets/ToggleSwitch.h"
 #include "widgets/TypingLineEdit.h"
+#include "screens/GameFigures.h"
 #include "screens/Unit_Home.h"
 #include "screens/Unit_Typing.h"
 #include "sound/SoundPlayer.h"
@@ -12,9 +14,11 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -52,6 +56,9 @@ private slots:
     void headerClicksLeaveTheKeysToTheEntry();
     void entryIsNamedAfterEachDealtString();
     void eachNextStringIsAnnouncedSpelt();
+    void keyboardLightsEachNextKeyOfTheGame();
+    void keyboardLiesUnderTheRunningFigures();
+    void keyboardSwitchHidesItFromTheNextGameAndKeepsTheChoice();
 
 private:
     void startGame(const QString &difficulty, bool capitals = false);
@@ -569,6 +576,113 @@ void TestTypingGame::eachNextStringIsAnnouncedSpelt()
         typeTheString();
         QTRY_COMPARE(lastAnnounced(), SpeltOut(Form2->WordLabel->text()));
     }
+}
+
+namespace {
+
+// What the keyboard should light for the next letter: its key, and for a
+// capital the other hand's Shift.
+QList<QByteArray> keysFor(QChar letter)
+{
+    const KeyboardLayout &keys = Form2->Keyboard->keys();
+    const KeyboardLayout::Stroke stroke = keys.strokeOf(letter);
+    QList<QByteArray> lit{keys.keys()[stroke.key].name};
+    if (stroke.shift)
+        lit.append(keys.keys()[keys.shiftFor(stroke.key)].name);
+    return lit;
+}
+
+} // namespace
+
+// Through a game with capitals, the keyboard lights the key of each next
+// letter, Shift with each capital; after a wrong letter it lights
+// Backspace, and the string's letter again once the mistake is gone.
+void TestTypingGame::keyboardLightsEachNextKeyOfTheGame()
+{
+    startGame(QStringLiteral("Hard"), true);
+    QVERIFY(Form2->Keyboard->isVisible());
+    bool sawCapital = false;
+    for (int string = 0; string < 3; ++string) {
+        const QString word = Form2->WordLabel->text();
+        for (const QChar letter : word) {
+            QCOMPARE(Form2->Keyboard->litKeys(), keysFor(letter));
+            QCOMPARE(Form2->Keyboard->litKeys().size(), letter.isUpper() ? 2 : 1);
+            sawCapital = sawCapital || letter.isUpper();
+            if (string == 1) {
+                QTest::keyClicks(Form2->WordEdit, QStringLiteral("1"));
+                QCOMPARE(Form2->Keyboard->litKeys(), QList<QByteArray>{"BKSP"});
+                QTest::keyClick(Form2->WordEdit, Qt::Key_Backspace);
+                QCOMPARE(Form2->Keyboard->litKeys(), keysFor(letter));
+            }
+            QTest::keyClicks(Form2->WordEdit, QString(letter));
+        }
+    }
+    QCOMPARE(coins(), CapitalLettersBonus + 4 * RewardOf(Difficulty::Hard));
+    // Twenty-four letters, half of them capitals as a rule.
+    QVERIFY(sawCapital);
+}
+
+// The keyboard takes the room under the speed and accuracy, above the foot
+// where the result shows; a click on it leaves the keys to the entry.
+void TestTypingGame::keyboardLiesUnderTheRunningFigures()
+{
+    startGame(QStringLiteral("Easy"));
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    const QRect keyboard(Form2->Keyboard->mapTo(Form2, QPoint()), Form2->Keyboard->size());
+    const QRect accuracy(Form2->Figures->Accuracy->mapTo(Form2, QPoint()), Form2->Figures->Accuracy->size());
+    const QRect result(Form2->Figures->Result->mapTo(Form2, QPoint()), Form2->Figures->Result->size());
+    QVERIFY(keyboard.top() > accuracy.bottom());
+    QVERIFY(keyboard.bottom() < result.top());
+    QVERIFY(keyboard.width() >= Form2->width() - 20);
+    QVERIFY(Form2->rect().contains(keyboard));
+
+    QTest::mouseClick(Form2->Keyboard, Qt::LeftButton, {}, Form2->Keyboard->keyRect("AC01").center());
+    QCOMPARE(Form2->focusWidget(), Form2->WordEdit);
+    typeOnTheWindow(Form2->WordLabel->text());
+    QCOMPARE(coins(), 2 * RewardOf(Difficulty::Easy));
+}
+
+// The keyboard shows unless the player turns it off on the Profile tab; the
+// choice holds from the next game on and is kept for the next run in the
+// game's settings file, and a game without it plays as ever.
+void TestTypingGame::keyboardSwitchHidesItFromTheNextGameAndKeepsTheChoice()
+{
+    Form1->TabControl1->setCurrentIndex(1);
+    QTRY_VERIFY(Form1->KeyboardSwitch->isVisible());
+    QVERIFY(Form1->KeyboardSwitch->isChecked());
+    QCOMPARE(Form1->KeyboardSwitch->accessibleName(), QStringLiteral("Keyboard"));
+    QTest::mouseClick(Form1->KeyboardSwitch, Qt::LeftButton);
+    QVERIFY(!Form1->KeyboardSwitch->isChecked());
+    QFile settings(m_session->folder.filePath(QStringLiteral("Settings.ini")));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    const QByteArray kept = settings.readAll();
+    QCOMPARE(kept, QByteArray("[General]\r\nSounds=true\r\nKeyboard=false\r\n"));
+
+    startGame(QStringLiteral("Easy"));
+    QVERIFY(Form2->isVisible());
+    QVERIFY(!Form2->Keyboard->isVisible());
+    typeTheString();
+    QCOMPARE(coins(), 2 * RewardOf(Difficulty::Easy));
+    Form2->Button1Click();
+
+    // The next run starts with the choice kept.
+    m_session.reset();
+    m_session = std::make_unique<GameSession>();
+    QFile next(m_session->folder.filePath(QStringLiteral("Settings.ini")));
+    QVERIFY(next.open(QIODevice::WriteOnly));
+    next.write(kept);
+    next.close();
+    m_session->start();
+    Form1->TabControl1->setCurrentIndex(1);
+    QTRY_VERIFY(Form1->KeyboardSwitch->isVisible());
+    QVERIFY(!Form1->KeyboardSwitch->isChecked());
+    startGame(QStringLiteral("Easy"));
+    QVERIFY(!Form2->Keyboard->isVisible());
+    Form2->Button1Click();
+    Form1->TabControl1->setCurrentIndex(1);
+    QTest::mouseClick(Form1->KeyboardSwitch, Qt::LeftButton);
+    startGame(QStringLiteral("Easy"));
+    QVERIFY(Form2->Keyboard->isVisible());
 }
 
 QTEST_MAIN(TestTypingGame)
