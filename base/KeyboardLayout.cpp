@@ -115,14 +115,16 @@ KeyboardLayout::Stroke KeyboardLayout::strokeOf(QChar character) const
 {
     if (character == u'\b')
         return {indexOf("BKSP"), false};
-    const QString wanted(character);
+    const auto gives = [character](const QString &characters) {
+        return characters.size() == 1 && characters.front() == character;
+    };
     // A character given alone is typed so, even where another key gives it with Shift.
     for (int i = 0; i < m_keys.size(); ++i) {
-        if (m_keys[i].alone == wanted)
+        if (gives(m_keys[i].alone))
             return {i, false};
     }
     for (int i = 0; i < m_keys.size(); ++i) {
-        if (m_keys[i].shifted == wanted)
+        if (gives(m_keys[i].shifted))
             return {i, true};
     }
     return {};

@@ -119,7 +119,8 @@ QColor TypingLineEdit::mistakeColour() const
 
 void TypingLineEdit::markMistakeFrom(qsizetype from)
 {
-    if (from < 0 && m_mistakeFrom < 0)
+    // A mark in place over as many letters as before is still right.
+    if (from == m_mistakeFrom && (from < 0 || text().size() == m_markedLength))
         return;
     m_mistakeFrom = from;
     showMistakeMark();
@@ -140,6 +141,7 @@ void TypingLineEdit::showMistakeMark()
         const int length = int(text().size() - m_mistakeFrom);
         marks.append({QInputMethodEvent::TextFormat, int(m_mistakeFrom) - cursorPosition(), length, wrong});
     }
+    m_markedLength = text().size();
     QInputMethodEvent mark(QString(), marks);
     QLineEdit::inputMethodEvent(&mark);
 }

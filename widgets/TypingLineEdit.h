@@ -45,6 +45,8 @@ private:
     void showMistakeMark();
 
     qsizetype m_mistakeFrom = -1;
+    // The length of the text when it was last marked.
+    qsizetype m_markedLength = 0;
 };
 
 // The font with every letter drawn as its own glyph: no "fl" or "fi" joined
