@@ -12,7 +12,9 @@
 #include "screens/Unit_Home.h"
 #include "screens/Unit_Typing.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -43,6 +45,10 @@ private slots:
     void emptyHistorySaysSo();
     void statisticsShowBestsAndTheLastGames();
     void statisticsFollowEachGameEnded();
+    void chartKnowsEachGamesDifficultyAndDay();
+    void eachDifficultyIsDrawnItsOwnWay();
+    void chartDatesEachDaysFirstGameAsRoomAllows_data();
+    void chartDatesEachDaysFirstGameAsRoomAllows();
 
 private:
     void start(const QByteArray &history = {});
@@ -349,6 +355,106 @@ void TestStatistics::statisticsFollowEachGameEnded()
     QCOMPARE(page->Games->text(), QStringLiteral("Games played: 1"));
     QCOMPARE(page->DifficultyGames[2]->text(), QStringLiteral("1"));
     QCOMPARE(page->Chart->games().size(), 1u);
+}
+
+// The chart's games carry their difficulty and the day they were played,
+// the days dated under its axis once each, and its key names the
+// difficulties.
+void TestStatistics::chartKnowsEachGamesDifficultyAndDay()
+{
+    const qint64 noon = QDateTime(QDate(2027, 1, 1), QTime(12, 0)).toSecsSinceEpoch();
+    const std::pair<Difficulty, int> games[] = {
+        {Difficulty::Easy, 0}, {Difficulty::Medium, 0}, {Difficulty::Hard, 1}, {Difficulty::Easy, 2}};
+    QByteArray history;
+    for (const auto &[difficulty, day] : games) {
+        GameRecord record;
+        record.difficulty = difficulty;
+        record.endedAt = noon + day * 86400;
+        record.figures.seconds = 90;
+        record.figures.letterKeys = 10;
+        record.figures.rightKeys = 9;
+        history += (GameHistoryFormat::LineOf(record) + QStringLiteral("\r\n")).toLatin1();
+    }
+    start(history);
+    openStatistics();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    const ProgressChart *chart = Form1->Statistics->Chart;
+    QCOMPARE(chart->games().size(), 4u);
+    const int kinds[] = {0, 1, 2, 0};
+    for (std::size_t i = 0; i < 4; ++i) {
+        QCOMPARE(chart->games()[i].kind, kinds[i]);
+        QCOMPARE(chart->games()[i].day, QDate(2027, 1, 1).addDays(games[i].second));
+    }
+    QCOMPARE(chart->datedGames(), (std::vector<std::size_t>{0, 2, 3}));
+    QCOMPARE(ProgressChart::DayText(chart->games()[2].day), QStringLiteral("2 Jan"));
+    QCOMPARE(Form1->Statistics->ChartCaption->text(), QStringLiteral("Your last 4 games, the newest on the right:"));
+}
+
+// The same games drawn as Easy, Medium or Hard look different: each
+// difficulty has its own mark and line.
+void TestStatistics::eachDifficultyIsDrawnItsOwnWay()
+{
+    QList<QImage> drawn;
+    for (int kind = 0; kind < ProgressChart::Kinds; ++kind) {
+        ProgressChart chart;
+        chart.resize(480, 240);
+        std::vector<ProgressChart::Game> games;
+        for (int i = 0; i < 5; ++i)
+            games.push_back({20.0 + 5 * i, 80.0, kind, QDate(2027, 1, 1)});
+        chart.setGames(games);
+        drawn.append(chart.grab().toImage());
+    }
+    QVERIFY(drawn[0] != drawn[1]);
+    QVERIFY(drawn[1] != drawn[2]);
+    QVERIFY(drawn[0] != drawn[2]);
+}
+
+// Each day's first game is dated under the axis, and no date is written
+// over another: where the days crowd, some go undated.
+void TestStatistics::chartDatesEachDaysFirstGameAsRoomAllows_data()
+{
+    QTest::addColumn<QList<int>>("days");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QList<int>>("dated");
+
+    QTest::newRow("a game a day") << QList<int>{0, 1, 2, 3, 4} << 480 << QList<int>{0, 1, 2, 3, 4};
+    QTest::newRow("two a day") << QList<int>{0, 0, 1, 1, 2, 2} << 480 << QList<int>{0, 2, 4};
+    QTest::newRow("all on one day") << QList<int>{5, 5, 5, 5} << 480 << QList<int>{0};
+    QList<int> fifty;
+    for (int day = 0; day < 50; ++day)
+        fifty << day;
+    QTest::newRow("fifty days, crowded") << fifty << 480 << QList<int>();
+    QTest::newRow("fifty days, narrow") << fifty << 200 << QList<int>();
+}
+
+void TestStatistics::chartDatesEachDaysFirstGameAsRoomAllows()
+{
+    QFETCH(QList<int>, days);
+    QFETCH(int, width);
+    QFETCH(QList<int>, dated);
+
+    ProgressChart chart;
+    chart.resize(width, 240);
+    std::vector<ProgressChart::Game> games;
+    for (const int day : days)
+        games.push_back({30, 90.0, 0, QDate(2026, 12, 1).addDays(day)});
+    chart.setGames(games);
+    const std::vector<std::size_t> shown = chart.datedGames();
+    if (!dated.isEmpty())
+        QCOMPARE(QList<int>(shown.begin(), shown.end()), dated);
+    QVERIFY(!shown.empty());
+    QCOMPARE(shown.front(), 0u);
+    double lastRight = -1;
+    for (const std::size_t i : shown) {
+        QFont small = chart.font();
+        small.setPixelSize(12);
+        const double half = QFontMetricsF(small).horizontalAdvance(ProgressChart::DayText(games[i].day)) / 2;
+        QVERIFY2(chart.xOf(i) - half > lastRight, qPrintable(QString::number(i)));
+        QVERIFY(chart.xOf(i) + half <= width);
+        lastRight = chart.xOf(i) + half;
+    }
+    if (days.size() == 50)
+        QVERIFY(shown.size() < 50);
 }
 
 QTEST_MAIN(TestStatistics)
