@@ -7,6 +7,7 @@
 #include "widgets/ToggleSwitch.h"
 #include "widgets/TypingLineEdit.h"
 #include "screens/GameFigures.h"
+#include "screens/Look.h"
 #include "screens/Unit_Home.h"
 #include "screens/Unit_Typing.h"
 #include "sound/SoundPlayer.h"
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -56,6 +59,9 @@ private slots:
     void headerClicksLeaveTheKeysToTheEntry();
     void entryIsNamedAfterEachDealtString();
     void eachNextStringIsAnnouncedSpelt();
+    void stringMarksItsNextLetterUnderIt();
+    void stringNeverJoinsLetters_data();
+    void stringNeverJoinsLetters();
     void keyboardLightsEachNextKeyOfTheGame();
     void keyboardLiesUnderTheRunningFigures();
     void keyboardSwitchHidesItFromTheNextGameAndKeepsTheChoice();
@@ -593,6 +599,83 @@ QList<QByteArray> keysFor(QChar letter)
 }
 
 } // namespace
+
+// The string shows which of its letters is next with a bar under that
+// letter, drawn in the string's colour; the string's text and place stay.
+void TestTypingGame::stringMarksItsNextLetterUnderIt()
+{
+    startGame(QStringLiteral("Hard"));
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    NextLetterLabel *label = Form2->WordLabel;
+    const QString word = label->text();
+    const QColor ink = label->palette().color(label->foregroundRole());
+    const auto marked = [label, &ink](qsizetype index) {
+        const QImage drawn = label->grab().toImage();
+        const QRect mark = label->markRect(index);
+        for (int y = mark.top(); y <= mark.bottom(); ++y) {
+            for (int x = mark.left(); x <= mark.right(); ++x) {
+                if (drawn.pixelColor(x, y).rgb() != ink.rgb())
+                    return false;
+            }
+        }
+        return true;
+    };
+    const QRect bar = label->parentWidget()->rect();
+    QCOMPARE(label->geometry().center().y(), bar.center().y());
+
+    QCOMPARE(label->nextLetter(), 0);
+    QVERIFY(marked(0));
+    QVERIFY(!marked(1));
+    QTest::keyClicks(Form2->WordEdit, word.left(1));
+    QCOMPARE(label->nextLetter(), 1);
+    QVERIFY(marked(1));
+    QVERIFY(!marked(0));
+    // The mark lies under the letter, left to right in the string's order.
+    QVERIFY(label->markRect(1).left() >= label->markRect(0).right());
+    QCOMPARE(label->text(), word);
+}
+
+// The string and the entry draw every letter as its own glyph: "fl" is two
+// letters to see, not one ligature. The entry is tried in the face the game
+// gives it, the string in the typing face's plain weight (its bold joins no
+// letters here, but a desktop's Palatino may), given as the game gives it one.
+void TestTypingGame::stringNeverJoinsLetters_data()
+{
+    QTest::addColumn<bool>("entry");
+    QTest::newRow("the string") << false;
+    QTest::newRow("the entry") << true;
+}
+
+void TestTypingGame::stringNeverJoinsLetters()
+{
+    QFETCH(bool, entry);
+    startGame(QStringLiteral("Easy"));
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    if (!entry)
+        Look::SetTypingFont(Form2->WordLabel, 22);
+    const QFont font = entry ? Form2->WordEdit->font() : Form2->WordLabel->font();
+    const auto glyphs = [](const QString &letters, const QFont &face) {
+        QTextLayout layout(letters, face);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        qsizetype count = 0;
+        for (const QGlyphRun &run : layout.glyphRuns())
+            count += run.glyphIndexes().size();
+        return count;
+    };
+    QFont joining = font;
+    joining.setStyleStrategy(QFont::PreferDefault);
+    // Of the pairs Latin faces join, those the face joins when left to itself.
+    QStringList joined;
+    for (const QString letters : {"fl", "fi", "ff", "ffi", "ffl", "ft", "st"}) {
+        if (glyphs(letters, joining) < letters.size())
+            joined << letters;
+    }
+    QVERIFY2(!joined.isEmpty(), qPrintable(QFontInfo(font).family() + QStringLiteral(" joins no letters")));
+    for (const QString &letters : joined)
+        QCOMPARE(glyphs(letters, font), letters.size());
+}
 
 // Through a game with capitals, the keyboard lights the key of each next
 // letter, Shift with each capital; after a wrong letter it lights
