@@ -53,6 +53,7 @@ void OnScreenKeyboard::setKeys(const KeyboardLayout &keys)
     m_keys = keys;
     m_litKey = -1;
     m_litShift = -1;
+    forgetPictures();
     update();
 }
 
@@ -154,31 +155,98 @@ void OnScreenKeyboard::updateKey(int key)
         update(keyArea(key).toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
+void OnScreenKeyboard::drawKey(QPainter &painter, int key, bool lit) const
+{
+    const QRectF area = keyArea(key);
+    const KeyboardLayout::Key &shown = m_keys.keys()[key];
+    const double radius = 3;
+    if (lit) {
+        painter.setPen(QPen(LitLetter, LitFrame));
+        painter.setBrush(LitColour);
+        painter.drawRoundedRect(area.adjusted(LitFrame / 2.0, LitFrame / 2.0, -LitFrame / 2.0, -LitFrame / 2.0),
+                                radius, radius);
+    } else {
+        painter.setPen(QPen(KeyEdge, 1));
+        painter.setBrush(FingerColour(shown.finger));
+        painter.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    }
+    painter.setPen(lit ? LitLetter : KeyLetter);
+    painter.drawText(area, Qt::AlignCenter, capOf(shown));
+}
+
+const QPixmap &OnScreenKeyboard::unlitPicture()
+{
+    if (m_unlit.isNull()) {
+        const qreal ratio = devicePixelRatioF();
+        m_unlit = QPixmap(size() * ratio);
+        m_unlit.setDevicePixelRatio(ratio);
+        m_unlit.fill(Qt::transparent);
+        QPainter painter(&m_unlit);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QFont letters = font();
+        letters.setPixelSize(std::max(9, int(width() / KeyboardLayout::RowWidth * 0.45)));
+        painter.setFont(letters);
+        for (int key = 0; key < m_keys.keys().size(); ++key)
+            drawKey(painter, key, false);
+    }
+    return m_unlit;
+}
+
+const QPixmap &OnScreenKeyboard::litPicture(int key)
+{
+    auto kept = m_lit.find(key);
+    if (kept == m_lit.end()) {
+        const qreal ratio = devicePixelRatioF();
+        const QRect area = keyArea(key).toAlignedRect();
+        QPixmap picture(area.size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QFont letters = font();
+        letters.setPixelSize(std::max(9, int(width() / KeyboardLayout::RowWidth * 0.45)));
+        painter.setFont(letters);
+        painter.translate(-area.topLeft());
+        drawKey(painter, key, true);
+        painter.end();
+        kept = m_lit.insert(key, picture);
+    }
+    return *kept;
+}
+
+void OnScreenKeyboard::forgetPictures()
+{
+    m_unlit = QPixmap();
+    m_lit.clear();
+}
+
 void OnScreenKeyboard::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QFont letters = font();
-    letters.setPixelSize(std::max(9, int(width() / KeyboardLayout::RowWidth * 0.45)));
-    painter.setFont(letters);
-    const double radius = 3;
-    for (int key = 0; key < m_keys.keys().size(); ++key) {
-        const QRectF area = keyArea(key);
-        if (!event->rect().intersects(area.toAlignedRect().adjusted(-1, -1, 1, 1)))
+    const QRect dirty = event->rect();
+    const QPixmap &unlit = unlitPicture();
+    const qreal ratio = unlit.devicePixelRatio();
+    painter.drawPixmap(dirty, unlit, QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio).toRect());
+    for (const int key : {m_litKey, m_litShift}) {
+        if (key < 0)
             continue;
-        const KeyboardLayout::Key &shown = m_keys.keys()[key];
-        const bool lit = isLit(key);
-        if (lit) {
-            painter.setPen(QPen(LitLetter, LitFrame));
-            painter.setBrush(LitColour);
-            painter.drawRoundedRect(area.adjusted(LitFrame / 2.0, LitFrame / 2.0, -LitFrame / 2.0, -LitFrame / 2.0),
-                                    radius, radius);
-        } else {
-            painter.setPen(QPen(KeyEdge, 1));
-            painter.setBrush(FingerColour(shown.finger));
-            painter.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-        }
-        painter.setPen(lit ? LitLetter : KeyLetter);
-        painter.drawText(area, Qt::AlignCenter, capOf(shown));
+        const QRect area = keyArea(key).toAlignedRect();
+        if (!dirty.intersects(area))
+            continue;
+        // The unlit key's antialiased edge stays under the lit one's.
+        painter.drawPixmap(area.topLeft(), litPicture(key));
     }
+}
+
+void OnScreenKeyboard::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    forgetPictures();
+}
+
+void OnScreenKeyboard::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+        forgetPictures();
 }

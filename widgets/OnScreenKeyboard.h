@@ -3,6 +3,8 @@
 #include "base/KeyboardLayout.h"
 
 #include <QColor>
+#include <QHash>
+#include <QPixmap>
 #include <QWidget>
 
 // A picture of the player's keyboard that shows where the fingers go: each
@@ -10,7 +12,9 @@
 // chart, and the next key to press lit (drawn dark with a light letter and
 // a thick frame, so it reads without telling colours apart), with the Shift
 // of the other hand for a capital. It takes neither the keyboard nor clicks.
-// Lighting another key repaints only the keys that change.
+// Lighting another key repaints only the keys that change, each copied from
+// a picture drawn once: drawing a key's rounded face and letter afresh made
+// the keyboard's share of a keystroke's repaint twice the entry's.
 class OnScreenKeyboard : public QWidget
 {
     Q_OBJECT
@@ -42,13 +46,22 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QRectF keyArea(int key) const;
     bool isLit(int key) const;
     void updateKey(int key);
+    void drawKey(QPainter &painter, int key, bool lit) const;
+    // The pictures drawn once: the keyboard with no key lit, and each key lit.
+    const QPixmap &unlitPicture();
+    const QPixmap &litPicture(int key);
+    void forgetPictures();
 
     KeyboardLayout m_keys;
     int m_litKey = -1;
     int m_litShift = -1;
+    QPixmap m_unlit;
+    QHash<int, QPixmap> m_lit;
 };
