@@ -13,7 +13,8 @@
 //
 // A mistake shows where it is: the letters from the first wrong one on are
 // drawn red and underlined, so it reads without telling colours apart; the
-// letters before it stay as they are. Letters are never joined in ligatures.
+// letters before it stay as they are. In any font the field is given, its
+// letters are never joined in ligatures.
 class TypingLineEdit : public QLineEdit
 {
     Q_OBJECT
