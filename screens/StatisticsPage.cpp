@@ -96,7 +96,30 @@ QString range(double lowest, double highest, bool accuracy)
 }
 
 // What the chart shows, in words, for a screen reader.
-QString chartSummary(const std::vector<ProgressChart::Game> &games)
+// When the chart's games were played, and how many of each difficulty:
+// " Played from 31 Dec to 7 Jan: 10 on Easy, 12 on Hard."
+QString playedSummary(const std::vector<ProgressChart::Game> &games, const QStringList &difficulties)
+{
+    QStringList counts;
+    for (int kind = 0; kind < difficulties.size(); ++kind) {
+        const int count = int(
+            std::count_if(games.begin(), games.end(), [kind](const auto &game) { return game.kind == kind; }));
+        if (count > 0)
+            //: How many of the chart's games were of a difficulty, for screen readers: %n games, %1 the difficulty.
+            counts << StatisticsPage::tr("%n on %1", nullptr, count).arg(difficulties[kind]);
+    }
+    const QString first = ProgressChart::DayText(games.front().day);
+    const QString last = ProgressChart::DayText(games.back().day);
+    //: Between the counts of games of each difficulty in the chart's summary ("10 on Easy, 12 on Hard").
+    const QString joined = counts.join(StatisticsPage::tr(", ", "between the counts of games"));
+    if (first == last)
+        //: Follows the chart's summary: %1 is a day ("3 Jan"), %2 the games of each difficulty ("10 on Easy").
+        return StatisticsPage::tr(" Played on %1: %2.").arg(first, joined);
+    //: Follows the chart's summary: %1 and %2 are days ("3 Jan"), %3 the games of each difficulty ("10 on Easy").
+    return StatisticsPage::tr(" Played from %1 to %2: %3.").arg(first, last, joined);
+}
+
+QString chartSummary(const std::vector<ProgressChart::Game> &games, const QStringList &difficulties)
 {
     if (games.empty())
         return NoGames();
@@ -124,7 +147,7 @@ QString chartSummary(const std::vector<ProgressChart::Game> &games)
                        .arg(range(*least, *most, true))
                        .arg(percent(accuracies.back()));
     }
-    return summary;
+    return summary + playedSummary(games, difficulties);
 }
 
 } // namespace
@@ -175,10 +198,9 @@ StatisticsPage::StatisticsPage(QWidget *parent)
     LastGame->setAccessibleDescription(tr("Last game"));
     MissedMost->setAccessibleDescription(tr("Letters missed most"));
     Chart->setAccessibleName(tr("Chart of speed and accuracy"));
-    QStringList difficulties;
     for (const DifficultyRule &rule : DifficultyRules())
-        difficulties << ShownName(rule);
-    Chart->setKindNames(difficulties);
+        m_difficulties << ShownName(rule);
+    Chart->setKindNames(m_difficulties);
     Chart->setMinimumHeight(160);
     layout->addWidget(Chart, 1);
 
@@ -235,5 +257,5 @@ void StatisticsPage::ShowHistory()
     ChartCaption->setText(chart.empty() ? QString() : ChartCaptionText(int(chart.size())));
     Chart->setVisible(!chart.empty());
     Chart->setGames(chart);
-    Chart->setAccessibleDescription(chartSummary(chart));
+    Chart->setAccessibleDescription(chartSummary(chart, m_difficulties));
 }

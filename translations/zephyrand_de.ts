@@ -368,6 +368,30 @@
             <numerusform>Letzte %n Spiele. Tempo %1, %2 im ersten davon und %3 im letzten.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n on %1</source>
+        <extracomment>How many of the chart&apos;s games were of a difficulty, for screen readers: %n games, %1 the difficulty.</extracomment>
+        <translation>
+            <numerusform>%n Spiel (%1)</numerusform>
+            <numerusform>%n Spiele (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the counts of games</comment>
+        <extracomment>Between the counts of games of each difficulty in the chart&apos;s summary (&quot;10 on Easy, 12 on Hard&quot;).</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> Played on %1: %2.</source>
+        <extracomment>Follows the chart&apos;s summary: %1 is a day (&quot;3 Jan&quot;), %2 the games of each difficulty (&quot;10 on Easy&quot;).</extracomment>
+        <translation> Gespielt am %1: %2.</translation>
+    </message>
+    <message>
+        <source> Played from %1 to %2: %3.</source>
+        <extracomment>Follows the chart&apos;s summary: %1 and %2 are days (&quot;3 Jan&quot;), %3 the games of each difficulty (&quot;10 on Easy&quot;).</extracomment>
+        <translation> Gespielt vom %1 bis %2: %3.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

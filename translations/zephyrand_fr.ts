@@ -368,6 +368,30 @@
             <numerusform>%n dernières parties. Vitesse %1, %2 dans la première et %3 dans la dernière.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n on %1</source>
+        <extracomment>How many of the chart&apos;s games were of a difficulty, for screen readers: %n games, %1 the difficulty.</extracomment>
+        <translation>
+            <numerusform>%n partie (%1)</numerusform>
+            <numerusform>%n parties (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the counts of games</comment>
+        <extracomment>Between the counts of games of each difficulty in the chart&apos;s summary (&quot;10 on Easy, 12 on Hard&quot;).</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> Played on %1: %2.</source>
+        <extracomment>Follows the chart&apos;s summary: %1 is a day (&quot;3 Jan&quot;), %2 the games of each difficulty (&quot;10 on Easy&quot;).</extracomment>
+        <translation> Jouées le %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source> Played from %1 to %2: %3.</source>
+        <extracomment>Follows the chart&apos;s summary: %1 and %2 are days (&quot;3 Jan&quot;), %3 the games of each difficulty (&quot;10 on Easy&quot;).</extracomment>
+        <translation> Jouées du %1 au %2&#xa0;: %3.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

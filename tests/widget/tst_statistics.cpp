@@ -339,7 +339,9 @@ void TestStatistics::statisticsShowBestsAndTheLastGames()
     QCOMPARE(page->ChartCaption->text(), QStringLiteral("Your last 50 games, the newest on the right:"));
     QCOMPARE(page->Chart->accessibleDescription(),
              QStringLiteral("Last 50 games. Speed from 33 to 46 characters a minute, 41 in the first of them and 33 "
-                            "in the last. Accuracy from 60% to 100%, 100% in the last game typed."));
+                            "in the last. Accuracy from 60% to 100%, 100% in the last game typed. Played on %1: 49 on "
+                            "Easy, 1 on Medium.")
+                 .arg(ProgressChart::DayText(QDateTime::fromSecsSinceEpoch(0).date())));
     QVERIFY(!page->Chart->grab().isNull());
 }
 
@@ -388,6 +390,9 @@ void TestStatistics::chartKnowsEachGamesDifficultyAndDay()
     QCOMPARE(chart->datedGames(), (std::vector<std::size_t>{0, 2, 3}));
     QCOMPARE(ProgressChart::DayText(chart->games()[2].day), QStringLiteral("2 Jan"));
     QCOMPARE(Form1->Statistics->ChartCaption->text(), QStringLiteral("Your last 4 games, the newest on the right:"));
+    QVERIFY2(chart->accessibleDescription().endsWith(
+                 QStringLiteral(" Played from 1 Jan to 3 Jan: 2 on Easy, 1 on Medium, 1 on Hard.")),
+             qPrintable(chart->accessibleDescription()));
 }
 
 // The same games drawn as Easy, Medium or Hard look different: each
