@@ -121,9 +121,6 @@ TForm2::TForm2(QWidget *parent)
     QWidget *wordArea = wordBar();
     auto *wordLayout = new QHBoxLayout(wordArea);
     wordLayout->addWidget(WordLabel, 0, Qt::AlignCenter);
-    // Letters such as "j" and "f" ink a pixel or two past their advance in
-    // some faces: the label's room on each side keeps all of the string
-    // inside it, which stays centred where it was.
     WordLabel->setAccessibleDescription(WordLabelDescription());
 
     WordEdit->setFixedHeight(35);

@@ -9,16 +9,19 @@
 
 namespace {
 
-// Room under the letters for the mark, kept on both sides so that the text
+// Room under the letters for the mark, kept above them too so that the text
 // stays centred where it was.
 constexpr int MarkRoom = 5;
+// Letters such as "j" and "f" ink a pixel or two past their advance in some
+// faces: a little room on each side keeps all of the string inside the label.
+constexpr int InkRoom = 2;
 
 } // namespace
 
 NextLetterLabel::NextLetterLabel(QWidget *parent)
     : QLabel(parent)
 {
-    setContentsMargins(2, MarkRoom, 2, MarkRoom);
+    setContentsMargins(InkRoom, MarkRoom, InkRoom, MarkRoom);
     setFont(LettersApart(font()));
 }
 
