@@ -174,6 +174,14 @@ void OnScreenKeyboard::drawKey(QPainter &painter, int key, bool lit) const
     painter.drawText(area, Qt::AlignCenter, capOf(shown));
 }
 
+QFont OnScreenKeyboard::keyFont() const
+{
+    // The letters grow with the keys, a little under half a key high.
+    QFont letters = font();
+    letters.setPixelSize(std::max(9, int(width() / KeyboardLayout::RowWidth * 0.45)));
+    return letters;
+}
+
 const QPixmap &OnScreenKeyboard::unlitPicture()
 {
     if (m_unlit.isNull()) {
@@ -183,9 +191,7 @@ const QPixmap &OnScreenKeyboard::unlitPicture()
         m_unlit.fill(Qt::transparent);
         QPainter painter(&m_unlit);
         painter.setRenderHint(QPainter::Antialiasing);
-        QFont letters = font();
-        letters.setPixelSize(std::max(9, int(width() / KeyboardLayout::RowWidth * 0.45)));
-        painter.setFont(letters);
+        painter.setFont(keyFont());
         for (int key = 0; key < m_keys.keys().size(); ++key)
             drawKey(painter, key, false);
     }
@@ -203,9 +209,7 @@ const QPixmap &OnScreenKeyboard::litPicture(int key)
         picture.fill(Qt::transparent);
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);
-        QFont letters = font();
-        letters.setPixelSize(std::max(9, int(width() / KeyboardLayout::RowWidth * 0.45)));
-        painter.setFont(letters);
+        painter.setFont(keyFont());
         painter.translate(-area.topLeft());
         drawKey(painter, key, true);
         painter.end();

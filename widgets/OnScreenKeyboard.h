@@ -54,6 +54,7 @@ private:
     bool isLit(int key) const;
     void updateKey(int key);
     void drawKey(QPainter &painter, int key, bool lit) const;
+    QFont keyFont() const;
     // The pictures drawn once: the keyboard with no key lit, and each key lit.
     const QPixmap &unlitPicture();
     const QPixmap &litPicture(int key);
