@@ -4,6 +4,7 @@
 #include "widgets/ProgressChart.h"
 #include "screens/Look.h"
 
+#include <QDateTime>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -36,15 +37,23 @@ QString LastGameText()
     return StatisticsPage::tr("Last game (%1): %2, %3 right.");
 }
 
-QString MissedMostText()
+// English words one game apart from more in the source texts themselves;
+// the player's language has all its forms for more (%n).
+QString MissedMostText(int games, const QString &letters)
 {
-    //: %1 is the number of games, %2 the letters ("e, T, q").
-    return StatisticsPage::tr("Missed most in your last %1 games: %2.");
+    if (games == 1)
+        //: %1 is the letters ("e, T, q").
+        return StatisticsPage::tr("Missed most in your last game: %1.").arg(letters);
+    //: %n is the number of games, two or more; %1 the letters ("e, T, q").
+    return StatisticsPage::tr("Missed most in your last %n games: %1.", nullptr, games).arg(letters);
 }
 
-QString ChartCaptionText()
+QString ChartCaptionText(int games)
 {
-    return StatisticsPage::tr("Your last %1 games, the newest on the right:");
+    if (games == 1)
+        return StatisticsPage::tr("Your last game:");
+    //: %n is the number of games, two or more.
+    return StatisticsPage::tr("Your last %n games, the newest on the right:", nullptr, games);
 }
 
 // Shown for a figure that has no value yet.
@@ -93,19 +102,45 @@ QString range(double lowest, double highest, bool accuracy)
 }
 
 // What the chart shows, in words, for a screen reader.
-QString chartSummary(const std::vector<ProgressChart::Game> &games)
+// When the chart's games were played, and how many of each difficulty:
+// " Played from 31 Dec to 7 Jan: 10 on Easy, 12 on Hard."
+QString playedSummary(const std::vector<ProgressChart::Game> &games, const QStringList &difficulties)
+{
+    QStringList counts;
+    for (int kind = 0; kind < difficulties.size(); ++kind) {
+        const int count = int(
+            std::count_if(games.begin(), games.end(), [kind](const auto &game) { return game.kind == kind; }));
+        if (count > 0)
+            //: How many of the chart's games were of a difficulty, for screen readers: %n games, %1 the difficulty.
+            counts << StatisticsPage::tr("%n on %1", nullptr, count).arg(difficulties[kind]);
+    }
+    const QString first = ProgressChart::DayText(games.front().day);
+    const QString last = ProgressChart::DayText(games.back().day);
+    //: Between the counts of games of each difficulty in the chart's summary ("10 on Easy, 12 on Hard").
+    const QString joined = counts.join(StatisticsPage::tr(", ", "between the counts of games"));
+    if (first == last)
+        //: Follows the chart's summary: %1 is a day ("3 Jan"), %2 the games of each difficulty ("10 on Easy").
+        return StatisticsPage::tr(" Played on %1: %2.").arg(first, joined);
+    //: Follows the chart's summary: %1 and %2 are days ("3 Jan"), %3 the games of each difficulty ("10 on Easy").
+    return StatisticsPage::tr(" Played from %1 to %2: %3.").arg(first, last, joined);
+}
+
+QString chartSummary(const std::vector<ProgressChart::Game> &games, const QStringList &difficulties)
 {
     if (games.empty())
         return NoGames();
     const auto [slowest, fastest] = std::minmax_element(
         games.begin(), games.end(), [](const auto &a, const auto &b) { return a.speed < b.speed; });
-    //: The chart's summary for screen readers: %1 is the number of games, %2 the range of speeds
-    //: ("from 33 to 46 characters a minute"), %3 and %4 speeds in characters a minute.
-    QString summary = StatisticsPage::tr("Last %1 games. Speed %2, %3 in the first of them and %4 in the last.")
-                          .arg(games.size())
-                          .arg(range(slowest->speed, fastest->speed, false))
-                          .arg(std::lround(games.front().speed))
-                          .arg(std::lround(games.back().speed));
+    const int count = int(games.size());
+    QString summary = count == 1
+        //: The chart's summary for screen readers, of one game: %1 its speed ("33 characters a minute").
+        ? StatisticsPage::tr("Last game. Speed %1.").arg(speed(games.front().speed))
+        //: The chart's summary for screen readers: %n is the number of games (two or more), %1 the range of
+        //: speeds ("from 33 to 46 characters a minute"), %2 and %3 speeds in characters a minute.
+        : StatisticsPage::tr("Last %n games. Speed %1, %2 in the first of them and %3 in the last.", nullptr, count)
+              .arg(range(slowest->speed, fastest->speed, false))
+              .arg(std::lround(games.front().speed))
+              .arg(std::lround(games.back().speed));
     std::vector<double> accuracies;
     for (const auto &game : games) {
         if (game.accuracy)
@@ -118,7 +153,7 @@ QString chartSummary(const std::vector<ProgressChart::Game> &games)
                        .arg(range(*least, *most, true))
                        .arg(percent(accuracies.back()));
     }
-    return summary;
+    return summary + playedSummary(games, difficulties);
 }
 
 } // namespace
@@ -171,6 +206,9 @@ StatisticsPage::StatisticsPage(QWidget *parent)
     LastGame->setAccessibleDescription(tr("Last game"));
     MissedMost->setAccessibleDescription(tr("Letters missed most"));
     Chart->setAccessibleName(tr("Chart of speed and accuracy"));
+    for (const DifficultyRule &rule : DifficultyRules())
+        m_difficulties << ShownName(rule);
+    Chart->setKindNames(m_difficulties);
     Chart->setMinimumHeight(160);
     layout->addWidget(Chart, 1);
 
@@ -204,12 +242,14 @@ void StatisticsPage::ShowHistory()
     const auto first = records.end() - std::min<std::ptrdiff_t>(records.size(), ChartGames);
     TypingFigures missed;
     for (auto record = first; record != records.end(); ++record) {
-        chart.push_back({record->figures.charactersPerMinute(), record->figures.accuracy()});
+        chart.push_back({record->figures.charactersPerMinute(), record->figures.accuracy(),
+                         int(record->difficulty) - int(Difficulty::Easy),
+                         QDateTime::fromSecsSinceEpoch(record->endedAt).date()});
         for (int letter = 0; letter < TypingFigures::LetterCount; ++letter)
             missed.misses[letter] += record->figures.misses[letter];
     }
     const QString missedLetters = missed.mostMissed();
-    MissedMost->setText(missedLetters.isEmpty() ? QString() : MissedMostText().arg(chart.size()).arg(missedLetters));
+    MissedMost->setText(missedLetters.isEmpty() ? QString() : MissedMostText(int(chart.size()), missedLetters));
     if (!records.empty()) {
         const GameRecord &last = records.back();
         LastGame->setText(LastGameText().arg(ShownName(*RuleOf(last.difficulty)), SpeedText(last.figures),
@@ -225,8 +265,8 @@ void StatisticsPage::ShowHistory()
         showFigure(Games, GamesText().arg(games), tr("Games played"));
         Games->setAccessibleName(Games->text());
     }
-    ChartCaption->setText(chart.empty() ? QString() : ChartCaptionText().arg(chart.size()));
+    ChartCaption->setText(chart.empty() ? QString() : ChartCaptionText(int(chart.size())));
     Chart->setVisible(!chart.empty());
     Chart->setGames(chart);
-    Chart->setAccessibleDescription(chartSummary(chart));
+    Chart->setAccessibleDescription(chartSummary(chart, m_difficulties));
 }

@@ -2,6 +2,7 @@
 
 #include "progress/GameRules.h"
 
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -36,4 +37,8 @@ public:
     QLabel *BestAccuracy[3];
 
     void ShowHistory();
+
+private:
+    // The difficulties' names, Easy first, as the chart's key shows them.
+    QStringList m_difficulties;
 };
