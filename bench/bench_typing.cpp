@@ -1,10 +1,12 @@
 #include "GameSession.h"
 
+#include "system/DesktopKeymap.h"
 #include "widgets/TypingLineEdit.h"
 #include "screens/Unit_Home.h"
 #include "screens/Unit_Typing.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -12,9 +14,10 @@
 #include <vector>
 
 // What a keystroke costs the typing screen's handler: the sound, the
-// comparison, for a wrong letter the entry's colour and the screen reader's
-// "wrong" (the key probes type "x" and BackSpace in turn), and for the
-// keystroke that completes the string, its sound and the next string dealt.
+// comparison, for a wrong letter the entry's mark and the screen reader's
+// news of what was typed for what (the key probes type "x" and BackSpace in
+// turn), and for the keystroke that completes the string, its sound and the
+// next string dealt.
 // The keys come back to back, or 8 ms apart as from a very fast typist (the
 // processor's caches have then gone cold, and the handler's two calls into
 // the system, a look for the sound file and waking the thread of sounds, cost
@@ -27,6 +30,7 @@ class BenchTyping : public QObject
 private slots:
     void keystrokeHandler_data();
     void keystrokeHandler();
+    void keymapReadAtAGamesStart();
 };
 
 namespace {
@@ -92,6 +96,24 @@ void BenchTyping::keystrokeHandler()
     }
     qInfo("keystroke handler: median %.1f us, 90th percentile %.1f us", percentile(micros, 0.5),
           percentile(micros, 0.9));
+}
+
+// What reading the desktop's keymap costs the start of a game (one request
+// to the X server and its answer, and the keys' characters looked up); run
+// under an X server with -platform xcb.
+void BenchTyping::keymapReadAtAGamesStart()
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        QSKIP("The keymap is read from an X server: run with -platform xcb");
+    std::vector<double> micros;
+    QElapsedTimer clock;
+    for (int read = 0; read < 200; ++read) {
+        clock.start();
+        const KeyboardLayout keys = DesktopKeyboardLayout();
+        micros.push_back(clock.nsecsElapsed() / 1e3);
+        QVERIFY(keys.strokeOf(u'a').found());
+    }
+    qInfo("keymap read: median %.1f us, 90th percentile %.1f us", percentile(micros, 0.5), percentile(micros, 0.9));
 }
 
 QTEST_MAIN(BenchTyping)

@@ -10,6 +10,7 @@ namespace {
 
 const QString Section = QStringLiteral("[General]");
 const QString SoundsKey = QStringLiteral("Sounds");
+const QString KeyboardKey = QStringLiteral("Keyboard");
 
 QString boolText(bool on)
 {
@@ -42,15 +43,18 @@ GameSettings GameSettings::fromLines(const QStringList &lines)
         const qsizetype equals = text.indexOf(u'=');
         if (!inGeneral || equals < 0)
             continue;
-        if (text.first(equals).trimmed() == SoundsKey)
+        const QStringView key = text.first(equals).trimmed();
+        if (key == SoundsKey)
             readBool(text.sliced(equals + 1), settings.soundsOn);
+        else if (key == KeyboardKey)
+            readBool(text.sliced(equals + 1), settings.keyboardShown);
     }
     return settings;
 }
 
 QStringList GameSettings::lines() const
 {
-    return {Section, SoundsKey + u'=' + boolText(soundsOn)};
+    return {Section, SoundsKey + u'=' + boolText(soundsOn), KeyboardKey + u'=' + boolText(keyboardShown)};
 }
 
 GameSettings GameSettings::read()

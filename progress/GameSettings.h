@@ -14,6 +14,8 @@ struct GameSettings
 {
     // Whether the game plays its sounds.
     bool soundsOn = true;
+    // Whether the typing screen shows the keyboard.
+    bool keyboardShown = true;
 
     // Reads the settings from the file in the working directory.
     static GameSettings read();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -18,7 +19,34 @@ qsizetype commonStart(QStringView a, QStringView b)
     return length;
 }
 
+// Where the letters added by an edit lie, and how many: between the part
+// both texts begin with and the part both end with (a key typed anywhere,
+// or a selection typed or pasted over).
+std::pair<qsizetype, qsizetype> addedLetters(QStringView before, QStringView after)
+{
+    const qsizetype start = commonStart(before, after);
+    qsizetype end = 0;
+    const qsizetype most = std::min(before.size(), after.size()) - start;
+    while (end < most && before[before.size() - 1 - end] == after[after.size() - 1 - end])
+        ++end;
+    return {start, after.size() - start - end};
+}
+
 } // namespace
+
+qsizetype TypingFigures::RightLength(QStringView entry, QStringView target)
+{
+    return commonStart(entry, target);
+}
+
+TypingFigures::Slip TypingFigures::FirstSlip(QStringView before, QStringView after, QStringView target)
+{
+    const auto [start, added] = addedLetters(before, after);
+    const qsizetype at = std::max(start, commonStart(after, target));
+    if (at >= start + added)
+        return {};
+    return {at, after[at], at < target.size() ? target[at] : QChar()};
+}
 
 bool TypingFigures::EntryIsRight(QStringView entry, QStringView target)
 {
@@ -27,15 +55,7 @@ bool TypingFigures::EntryIsRight(QStringView entry, QStringView target)
 
 bool TypingFigures::CountEdit(QStringView before, QStringView after, QStringView target)
 {
-    // The letters added are what lies between the part both texts begin with
-    // and the part both end with: a key typed anywhere, or a selection
-    // typed or pasted over.
-    const qsizetype start = commonStart(before, after);
-    qsizetype end = 0;
-    const qsizetype most = std::min(before.size(), after.size()) - start;
-    while (end < most && before[before.size() - 1 - end] == after[after.size() - 1 - end])
-        ++end;
-    const qsizetype added = after.size() - start - end;
+    const auto [start, added] = addedLetters(before, after);
     const qsizetype rightUpTo = commonStart(after, target);
     for (qsizetype at = start; at < start + added; ++at) {
         ++letterKeys;

@@ -49,6 +49,22 @@ public:
 
     // True when the entry is the beginning of the string (or the whole of it).
     static bool EntryIsRight(QStringView entry, QStringView target);
+    // How many letters of the entry, from its start, match the string.
+    static qsizetype RightLength(QStringView entry, QStringView target);
+
+    // A wrong letter an edit added: where, what was typed, and the letter of
+    // the string in its place (null past the string's end).
+    struct Slip
+    {
+        qsizetype at = -1;
+        QChar typed;
+        QChar wanted;
+
+        bool happened() const { return at >= 0; }
+    };
+    // The first wrong letter among those the edit from `before` to `after`
+    // added; none when every letter it added was right.
+    static Slip FirstSlip(QStringView before, QStringView after, QStringView target);
 
     friend bool operator==(const TypingFigures &, const TypingFigures &) = default;
 };

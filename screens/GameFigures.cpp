@@ -2,6 +2,7 @@
 
 #include "base/GameError.h"
 #include "progress/GameHistory.h"
+#include "widgets/Announcer.h"
 #include "widgets/TypingLineEdit.h"
 #include "screens/Look.h"
 
@@ -94,7 +95,6 @@ GameFigures::GameFigures(TypingLineEdit *entry, QWidget *parent)
     , Comparison(figureLabel(16, Look::Bold))
     , Missed(figureLabel(16, Look::Plain))
     , m_entry(entry)
-    , m_rightColour(entry->palette().color(QPalette::Text))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
@@ -117,36 +117,50 @@ GameFigures::GameFigures(TypingLineEdit *entry, QWidget *parent)
     StartGame();
 }
 
-QString GameFigures::WrongWord()
+void GameFigures::ShowUnderTheRunningFigures(QWidget *widget)
 {
-    //: What a screen reader says, once, for each wrong letter typed.
-    return tr("wrong");
+    auto *lines = static_cast<QVBoxLayout *>(layout());
+    lines->insertWidget(lines->indexOf(Accuracy) + 1, widget);
+}
+
+QString GameFigures::SlipNews(QChar typed, QChar wanted)
+{
+    const auto spoken = [](QChar letter) {
+        //: A blank typed, as a screen reader says it.
+        return letter == u' ' ? tr("space") : SpeltOut(QString(letter));
+    };
+    if (wanted.isNull())
+        //: What a screen reader says for a letter typed past the end of the string: %1 is the letter.
+        return tr("%1, one too many").arg(spoken(typed));
+    //: What a screen reader says, once, for each wrong letter: %1 the letter typed, %2 the letter wanted.
+    return tr("%1 for %2").arg(spoken(typed), spoken(wanted));
 }
 
 void GameFigures::StartGame()
 {
     m_figures = {};
     m_before.clear();
-    showMistake(false);
+    showMistake(-1);
     showRunning();
     for (QLabel *label : {Result, Comparison, Missed})
         label->clear();
 }
 
-bool GameFigures::EntryTyped(const QString &string)
+QString GameFigures::EntryTyped(const QString &string)
 {
     const QString entry = m_entry->text();
-    const int errorsBefore = m_figures.errors();
-    showMistake(m_figures.CountEdit(m_before, entry, string));
+    const TypingFigures::Slip slip = TypingFigures::FirstSlip(m_before, entry, string);
+    const bool mistake = m_figures.CountEdit(m_before, entry, string);
+    showMistake(mistake ? TypingFigures::RightLength(entry, string) : -1);
     m_before = entry;
-    return m_figures.errors() > errorsBefore;
+    return slip.happened() ? SlipNews(slip.typed, slip.wanted) : QString();
 }
 
 void GameFigures::StringCompleted()
 {
     ++m_figures.strings;
     m_before.clear();
-    showMistake(false);
+    showMistake(-1);
 }
 
 void GameFigures::ClockTicked(int seconds)
@@ -201,12 +215,7 @@ void GameFigures::showRunning()
     Accuracy->setText(AccuracyCaption().arg(AccuracyText(m_figures)));
 }
 
-void GameFigures::showMistake(bool mistake)
+void GameFigures::showMistake(qsizetype from)
 {
-    if (mistake == m_mistake)
-        return;
-    m_mistake = mistake;
-    QPalette palette = m_entry->palette();
-    palette.setColor(QPalette::Text, mistake ? WrongColour : m_rightColour);
-    m_entry->setPalette(palette);
+    m_entry->markMistakeFrom(from);
 }

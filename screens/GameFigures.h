@@ -3,7 +3,6 @@
 #include "progress/GameRules.h"
 #include "progress/TypingFigures.h"
 
-#include <QColor>
 #include <QString>
 #include <QWidget>
 
@@ -13,7 +12,8 @@ class TypingLineEdit;
 // The figures of the running game under the typing screen's entry: speed and
 // accuracy as of the last tick of the clock, and once the game is over its
 // result against the best of its difficulty. It also shows a mistake in the
-// entry as it happens: the text turns red, and a screen reader hears "wrong".
+// entry as it happens: the letters from the first wrong one on turn red and
+// underlined, and a screen reader hears what was typed for what ("s for a").
 class GameFigures : public QWidget
 {
     Q_OBJECT
@@ -21,12 +21,11 @@ class GameFigures : public QWidget
 public:
     explicit GameFigures(TypingLineEdit *entry, QWidget *parent = nullptr);
 
-    // The colour of an entry holding a mistake: dark enough to read on the
-    // entry's white.
-    static inline const QColor WrongColour = QColor(0xB3, 0x00, 0x1B);
     // What a screen reader hears once for each new mistake, in the player's
-    // language.
-    static QString WrongWord();
+    // language: the letter typed for the letter wanted ("capital S for a"),
+    // or, past the end of the string, the letter typed and that it is one
+    // too many.
+    static QString SlipNews(QChar typed, QChar wanted);
 
     QLabel *Speed;
     QLabel *Accuracy;
@@ -36,11 +35,15 @@ public:
 
     const TypingFigures &figures() const { return m_figures; }
 
+    // Puts `widget` under the running game's speed and accuracy, above the
+    // room that the result takes at the end.
+    void ShowUnderTheRunningFigures(QWidget *widget);
+
     void StartGame();
     // After every typing event, before the entry is compared with the string.
-    // True when the event added a wrong letter, for the screen reader to say
-    // "wrong" (once for each).
-    bool EntryTyped(const QString &string);
+    // When the event added a wrong letter, the news for the screen reader
+    // (once for each); empty otherwise.
+    QString EntryTyped(const QString &string);
     // The entry matched and was cleared for the next string.
     void StringCompleted();
     void ClockTicked(int seconds);
@@ -49,11 +52,9 @@ public:
 
 private:
     void showRunning();
-    void showMistake(bool mistake);
+    void showMistake(qsizetype from);
 
     TypingLineEdit *m_entry;
-    QColor m_rightColour;
     QString m_before;
-    bool m_mistake = false;
     TypingFigures m_figures;
 };

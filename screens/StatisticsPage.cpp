@@ -4,6 +4,7 @@
 #include "widgets/ProgressChart.h"
 #include "screens/Look.h"
 
+#include <QDateTime>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -36,15 +37,23 @@ QString LastGameText()
     return StatisticsPage::tr("Last game (%1): %2, %3 right.");
 }
 
-QString MissedMostText()
+// English words one game apart from more in the source texts themselves;
+// the player's language has all its forms for more (%n).
+QString MissedMostText(int games, const QString &letters)
 {
-    //: %1 is the number of games, %2 the letters ("e, T, q").
-    return StatisticsPage::tr("Missed most in your last %1 games: %2.");
+    if (games == 1)
+        //: %1 is the letters ("e, T, q").
+        return StatisticsPage::tr("Missed most in your last game: %1.").arg(letters);
+    //: %n is the number of games, two or more; %1 the letters ("e, T, q").
+    return StatisticsPage::tr("Missed most in your last %n games: %1.", nullptr, games).arg(letters);
 }
 
-QString ChartCaptionText()
+QString ChartCaptionText(int games)
 {
-    return StatisticsPage::tr("Your last %1 games, the newest on the right:");
+    if (games == 1)
+        return StatisticsPage::tr("Your last game:");
+    //: %n is the number of games, two or more.
+    return StatisticsPage::tr("Your last %n games, the newest on the right:", nullptr, games);
 }
 
 // Shown for a figure that has no value yet.
@@ -99,13 +108,16 @@ QString chartSummary(const std::vector<ProgressChart::Game> &games)
         return NoGames();
     const auto [slowest, fastest] = std::minmax_element(
         games.begin(), games.end(), [](const auto &a, const auto &b) { return a.speed < b.speed; });
-    //: The chart's summary for screen readers: %1 is the number of games, %2 the range of speeds
-    //: ("from 33 to 46 characters a minute"), %3 and %4 speeds in characters a minute.
-    QString summary = StatisticsPage::tr("Last %1 games. Speed %2, %3 in the first of them and %4 in the last.")
-                          .arg(games.size())
-                          .arg(range(slowest->speed, fastest->speed, false))
-                          .arg(std::lround(games.front().speed))
-                          .arg(std::lround(games.back().speed));
+    const int count = int(games.size());
+    QString summary = count == 1
+        //: The chart's summary for screen readers, of one game: %1 its speed ("33 characters a minute").
+        ? StatisticsPage::tr("Last game. Speed %1.").arg(speed(games.front().speed))
+        //: The chart's summary for screen readers: %n is the number of games (two or more), %1 the range of
+        //: speeds ("from 33 to 46 characters a minute"), %2 and %3 speeds in characters a minute.
+        : StatisticsPage::tr("Last %n games. Speed %1, %2 in the first of them and %3 in the last.", nullptr, count)
+              .arg(range(slowest->speed, fastest->speed, false))
+              .arg(std::lround(games.front().speed))
+              .arg(std::lround(games.back().speed));
     std::vector<double> accuracies;
     for (const auto &game : games) {
         if (game.accuracy)
@@ -171,6 +183,10 @@ StatisticsPage::StatisticsPage(QWidget *parent)
     LastGame->setAccessibleDescription(tr("Last game"));
     MissedMost->setAccessibleDescription(tr("Letters missed most"));
     Chart->setAccessibleName(tr("Chart of speed and accuracy"));
+    QStringList difficulties;
+    for (const DifficultyRule &rule : DifficultyRules())
+        difficulties << ShownName(rule);
+    Chart->setKindNames(difficulties);
     Chart->setMinimumHeight(160);
     layout->addWidget(Chart, 1);
 
@@ -204,12 +220,14 @@ void StatisticsPage::ShowHistory()
     const auto first = records.end() - std::min<std::ptrdiff_t>(records.size(), ChartGames);
     TypingFigures missed;
     for (auto record = first; record != records.end(); ++record) {
-        chart.push_back({record->figures.charactersPerMinute(), record->figures.accuracy()});
+        chart.push_back({record->figures.charactersPerMinute(), record->figures.accuracy(),
+                         int(record->difficulty) - int(Difficulty::Easy),
+                         QDateTime::fromSecsSinceEpoch(record->endedAt).date()});
         for (int letter = 0; letter < TypingFigures::LetterCount; ++letter)
             missed.misses[letter] += record->figures.misses[letter];
     }
     const QString missedLetters = missed.mostMissed();
-    MissedMost->setText(missedLetters.isEmpty() ? QString() : MissedMostText().arg(chart.size()).arg(missedLetters));
+    MissedMost->setText(missedLetters.isEmpty() ? QString() : MissedMostText(int(chart.size()), missedLetters));
     if (!records.empty()) {
         const GameRecord &last = records.back();
         LastGame->setText(LastGameText().arg(ShownName(*RuleOf(last.difficulty)), SpeedText(last.figures),
@@ -225,7 +243,7 @@ void StatisticsPage::ShowHistory()
         showFigure(Games, GamesText().arg(games), tr("Games played"));
         Games->setAccessibleName(Games->text());
     }
-    ChartCaption->setText(chart.empty() ? QString() : ChartCaptionText().arg(chart.size()));
+    ChartCaption->setText(chart.empty() ? QString() : ChartCaptionText(int(chart.size())));
     Chart->setVisible(!chart.empty());
     Chart->setGames(chart);
     Chart->setAccessibleDescription(chartSummary(chart));

@@ -68,6 +68,9 @@ constexpr int CapitalsSwitchY = 280;
 // The sounds' switch comes under the capitals' one, spaced as that is from its caption.
 constexpr int SoundsCaptionY = 345;
 constexpr int SoundsSwitchY = SoundsCaptionY + (CapitalsSwitchY - CapitalsCaptionY);
+// The keyboard's under the sounds', spaced alike.
+constexpr int KeyboardCaptionY = SoundsCaptionY + (SoundsCaptionY - CapitalsCaptionY);
+constexpr int KeyboardSwitchY = KeyboardCaptionY + (CapitalsSwitchY - CapitalsCaptionY);
 
 // A tab page: the star field stretched behind whatever lies on it. Its sky
 // covers the page edge to edge, so nothing under the page is painted again
@@ -231,6 +234,11 @@ QWidget *TForm1::createProfileTab()
     SoundsSwitch = placedSwitch(page, SoundsSwitchY, tr("Sounds", "the switch that plays or silences the sounds"));
     // The settings file is read when the switch first shows, not at the start.
     WhenFirstShown(SoundsSwitch, [this] { SoundsSwitch->setChecked(SoundPlayer::soundsOn()); });
+
+    placedLabel(page, tr("Keyboard:"), {CaptionX, KeyboardCaptionY}, 24, Look::White, pageEnd);
+    KeyboardSwitch = placedSwitch(page, KeyboardSwitchY,
+                                  tr("Keyboard", "the switch that shows or hides the keyboard on the typing screen"));
+    WhenFirstShown(KeyboardSwitch, [this] { KeyboardSwitch->setChecked(Form2->KeyboardShown()); });
     return page;
 }
 
@@ -322,6 +330,7 @@ void TForm1::connectHandlers()
     ConnectHandler(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     ConnectHandler(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     ConnectHandler(SoundsSwitch, &ToggleSwitch::clicked, this, &TForm1::SoundsSwitchClick);
+    ConnectHandler(KeyboardSwitch, &ToggleSwitch::clicked, this, &TForm1::KeyboardSwitchClick);
     // Ctrl+Q ends the game from any screen, as closing this window does.
     auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this, nullptr, nullptr, Qt::ApplicationShortcut);
     ConnectHandler(quit, &QShortcut::activated, this, QuitGame);
@@ -377,6 +386,16 @@ void TForm1::SoundsSwitchClick()
     SoundPlayer::setSoundsOn(SoundsSwitch->isChecked());
     GameSettings settings = GameSettings::read();
     settings.soundsOn = SoundsSwitch->isChecked();
+    settings.write();
+}
+
+void TForm1::KeyboardSwitchClick()
+{
+    // Shown or not from the next game on, even when the choice cannot be
+    // kept for the next run (the error box then says why).
+    Form2->ShowKeyboard(KeyboardSwitch->isChecked());
+    GameSettings settings = GameSettings::read();
+    settings.keyboardShown = KeyboardSwitch->isChecked();
     settings.write();
 }
 

@@ -34,6 +34,8 @@ public:
     ToggleSwitch *Switch1;
     // Whether the game plays its sounds; kept in the game's settings file.
     ToggleSwitch *SoundsSwitch;
+    // Whether the typing screen shows the keyboard; kept in the settings file.
+    ToggleSwitch *KeyboardSwitch;
     // Made when its tab is first shown; nullptr until then.
     StatisticsPage *Statistics = nullptr;
 
@@ -45,6 +47,7 @@ public:
     void Button5Click();
     void Button4Click();
     void SoundsSwitchClick();
+    void KeyboardSwitchClick();
 
 protected:
     void FormShow() override;

@@ -4,10 +4,14 @@
 #include "windows/Handler.h"
 #include "widgets/Announcer.h"
 #include "widgets/LabelNumber.h"
+#include "widgets/NextLetterLabel.h"
+#include "widgets/OnScreenKeyboard.h"
 #include "sound/SoundPlayer.h"
+#include "system/DesktopKeymap.h"
 #include "widgets/TypingLineEdit.h"
 #include "widgets/WhenFirstShown.h"
 #include "progress/GameRules.h"
+#include "progress/GameSettings.h"
 #include "progress/Progress.h"
 #include "progress/Unit_Savegame.h"
 #include "screens/CountsBar.h"
@@ -54,6 +58,16 @@ QString WordLabelDescription()
     return TForm2::tr("Word to type");
 }
 
+QString KeyboardName()
+{
+    return TForm2::tr("Keyboard", "the picture of the player's keyboard on the typing screen");
+}
+
+QString KeyboardDescription()
+{
+    return TForm2::tr("The key to press next is lit, with Shift for a capital.");
+}
+
 const QString TypeSound = QStringLiteral("type.wav");
 const QString CorrectSound = QStringLiteral("word_correct.wav");
 
@@ -82,12 +96,13 @@ QString RandomWord()
 TForm2::TForm2(QWidget *parent)
     : GameWindow(Placement::CentredOverMainWindow, parent)
     , Label1(new QLabel(tr("Typing Easy")))
-    , WordLabel(new QLabel)
+    , WordLabel(new NextLetterLabel)
     // In the buttons' face until the screen first shows and loads the string's.
     , WordEdit(Look::MadeInFont(24))
     , Timer1(new QTimer(this))
     , MediaPlayer1(new SoundPlayer(this))
     , Figures(new GameFigures(WordEdit))
+    , Keyboard(new OnScreenKeyboard)
     , m_news(new Announcer(this))
 {
     setAccessibleName(ScreenName());
@@ -106,9 +121,8 @@ TForm2::TForm2(QWidget *parent)
     auto *wordLayout = new QHBoxLayout(wordArea);
     wordLayout->addWidget(WordLabel, 0, Qt::AlignCenter);
     // Letters such as "j" and "f" ink a pixel or two past their advance in
-    // some faces: a little room on each side keeps all of the string inside
-    // the label, which stays centred where it was.
-    WordLabel->setContentsMargins(2, 0, 2, 0);
+    // some faces: the label's room on each side keeps all of the string
+    // inside it, which stays centred where it was.
     WordLabel->setAccessibleDescription(WordLabelDescription());
 
     WordEdit->setFixedHeight(35);
@@ -119,6 +133,10 @@ TForm2::TForm2(QWidget *parent)
         Look::SetTypingFont(WordEdit, 20);
     });
     WordEdit->setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhNoPredictiveText);
+    Keyboard->setAccessibleName(KeyboardName());
+    Keyboard->setAccessibleDescription(KeyboardDescription());
+    Keyboard->hide();
+    Figures->ShowUnderTheRunningFigures(Keyboard);
     ShowWord(QString());
 
     auto *layout = new QVBoxLayout(this);
@@ -155,8 +173,27 @@ void TForm2::connectHandlers()
     ConnectHandler(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
 }
 
+bool TForm2::KeyboardShown()
+{
+    if (!m_keyboardShown)
+        m_keyboardShown = GameSettings::read().keyboardShown;
+    return *m_keyboardShown;
+}
+
+void TForm2::ShowKeyboard(bool shown)
+{
+    m_keyboardShown = shown;
+    Keyboard->setVisible(shown && isVisible());
+}
+
 void TForm2::FormShow()
 {
+    // The keymap is read at each start, so a layout chosen between games is
+    // the one drawn; not at all while the keyboard is not wanted.
+    const bool keyboard = KeyboardShown();
+    if (keyboard)
+        Keyboard->setKeys(DesktopKeyboardLayout());
+    Keyboard->setVisible(keyboard);
     ShowMessage(StartMessage());
     // Whatever had the keyboard when the last game ended ("<<", the help
     // button, the end box), this game's keys go to the entry.
@@ -172,8 +209,10 @@ void TForm2::FormShow()
 
 void TForm2::WordEditTyping()
 {
-    if (Figures->EntryTyped(WordLabel->text()))
-        m_news->announce(GameFigures::WrongWord());
+    const QString slip = Figures->EntryTyped(WordLabel->text());
+    if (!slip.isEmpty())
+        m_news->announce(slip);
+    ShowNextLetter();
     PlaySound(TypeSound);
     if (WordEdit->text() == WordLabel->text()) {
         PlaySound(CorrectSound);
@@ -227,9 +266,25 @@ void TForm2::DealWord()
 void TForm2::ShowWord(const QString &word)
 {
     WordLabel->setText(word);
+    ShowNextLetter();
     // The entry is named after the string, letter by letter, so that a
     // screen reader tells how to type it whenever it reads the entry.
     WordEdit->setAccessibleName(word.isEmpty() ? WordLabelDescription() : SpeltOut(word));
+}
+
+void TForm2::ShowNextLetter()
+{
+    const QString entry = WordEdit->text();
+    const QString word = WordLabel->text();
+    const qsizetype next = TypingFigures::RightLength(entry, word);
+    WordLabel->markNextLetter(next);
+    if (Keyboard->isHidden())
+        return;
+    // With a mistake in the entry, the key to press is the one that takes it away.
+    if (!TypingFigures::EntryIsRight(entry, word))
+        Keyboard->lightCharacter(u'\b');
+    else
+        Keyboard->lightCharacter(next < word.size() ? word[next] : QChar());
 }
 
 void TForm2::EndGame()

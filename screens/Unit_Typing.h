@@ -1,9 +1,14 @@
 #pragma once
 
 #include "windows/GameWindow.h"
+#include "widgets/NextLetterLabel.h"
+
+#include <optional>
 
 class Announcer;
 class GameFigures;
+class OnScreenKeyboard;
+
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -27,12 +32,20 @@ public:
     QLabel *Label1;
     QLabel *Coins;
     QLabel *Time;
-    QLabel *WordLabel;
+    // The string to type, its next letter marked.
+    NextLetterLabel *WordLabel;
     TypingLineEdit *WordEdit;
     QTimer *Timer1;
     SoundPlayer *MediaPlayer1;
     // Speed and accuracy under the entry; empty space in the layout otherwise.
     GameFigures *Figures;
+    // The player's keyboard under the running figures, the next key lit.
+    OnScreenKeyboard *Keyboard;
+
+    // Whether the keyboard is shown; kept in the game's settings file, read
+    // when first asked.
+    bool KeyboardShown();
+    void ShowKeyboard(bool shown);
 
     void WordEditTyping();
     void Timer1Timer();
@@ -50,9 +63,12 @@ private:
     // Puts the next string up and counts its reward.
     void DealWord();
     void ShowWord(const QString &word);
+    // Marks the string's letter to type next, and lights its key.
+    void ShowNextLetter();
     void EndGame();
 
     Announcer *m_news;
+    std::optional<bool> m_keyboardShown;
 };
 
 extern TForm2 *Form2;

@@ -113,9 +113,19 @@
         <translation>Verfehlte Buchstaben</translation>
     </message>
     <message>
-        <source>wrong</source>
-        <extracomment>What a screen reader says, once, for each wrong letter typed.</extracomment>
-        <translation>falsch</translation>
+        <source>space</source>
+        <extracomment>A blank typed, as a screen reader says it.</extracomment>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>%1, one too many</source>
+        <extracomment>What a screen reader says for a letter typed past the end of the string: %1 is the letter.</extracomment>
+        <translation>%1, eins zu viel</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>What a screen reader says, once, for each wrong letter: %1 the letter typed, %2 the letter wanted.</extracomment>
+        <translation>%1 statt %2</translation>
     </message>
 </context>
 <context>
@@ -185,14 +195,19 @@
         <translation>%1&#xa0;%</translation>
     </message>
     <message>
-        <source>— characters a minute</source>
-        <extracomment>The chart&apos;s key for the line of speeds.</extracomment>
-        <translation>— Zeichen pro Minute</translation>
+        <source>d MMM</source>
+        <extracomment>How a day is written under the chart&apos;s axis of games, in QDate::toString&apos;s format (&quot;3 Jan&quot;); short.</extracomment>
+        <translation>d.M.</translation>
     </message>
     <message>
-        <source>— accuracy</source>
-        <extracomment>The chart&apos;s key for the line of accuracies.</extracomment>
-        <translation>— Genauigkeit</translation>
+        <source>Speed, characters a minute</source>
+        <extracomment>The chart&apos;s key for the lines of speeds, on the scale at its left.</extracomment>
+        <translation>Tempo, Zeichen pro Minute</translation>
+    </message>
+    <message>
+        <source>Accuracy, percent right</source>
+        <extracomment>The chart&apos;s key for the lines of accuracies, on the scale at its right.</extracomment>
+        <translation>Genauigkeit, Prozent richtig</translation>
     </message>
 </context>
 <context>
@@ -237,15 +252,6 @@
         <translation>Letztes Spiel (%1): %2, %3 richtig.</translation>
     </message>
     <message>
-        <source>Missed most in your last %1 games: %2.</source>
-        <extracomment>%1 is the number of games, %2 the letters (&quot;e, T, q&quot;).</extracomment>
-        <translation>In deinen letzten %1 Spielen am häufigsten verfehlt: %2.</translation>
-    </message>
-    <message>
-        <source>Your last %1 games, the newest on the right:</source>
-        <translation>Deine letzten %1 Spiele, das neueste rechts:</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <extracomment>A figure as a screen reader speaks it: %1 what it is (&quot;Best speed on Easy&quot;), %2 the figure.</extracomment>
         <translation>%1: %2</translation>
@@ -265,11 +271,6 @@
         <source>from %1 to %2 characters a minute</source>
         <extracomment>A speed range in the chart&apos;s summary for screen readers: %1 and %2 are characters a minute.</extracomment>
         <translation>von %1 bis %2 Zeichen pro Minute</translation>
-    </message>
-    <message>
-        <source>Last %1 games. Speed %2, %3 in the first of them and %4 in the last.</source>
-        <extracomment>The chart&apos;s summary for screen readers: %1 is the number of games, %2 the range of speeds (&quot;from 33 to 46 characters a minute&quot;), %3 and %4 speeds in characters a minute.</extracomment>
-        <translation>Letzte %1 Spiele. Tempo %2, %3 im ersten davon und %4 im letzten.</translation>
     </message>
     <message>
         <source> Accuracy %1, %2 in the last game typed.</source>
@@ -337,6 +338,44 @@
     <message>
         <source>Earlier games</source>
         <translation>Frühere Spiele</translation>
+    </message>
+    <message>
+        <source>Missed most in your last game: %1.</source>
+        <extracomment>%1 is the letters (&quot;e, T, q&quot;).</extracomment>
+        <translation>In deinem letzten Spiel am häufigsten verfehlt: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Missed most in your last %n games: %1.</source>
+        <extracomment>%n is the number of games, two or more; %1 the letters (&quot;e, T, q&quot;).</extracomment>
+        <translation>
+            <numerusform>In deinem letzten Spiel am häufigsten verfehlt: %1.</numerusform>
+            <numerusform>In deinen letzten %n Spielen am häufigsten verfehlt: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your last game:</source>
+        <translation>Dein letztes Spiel:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your last %n games, the newest on the right:</source>
+        <extracomment>%n is the number of games, two or more.</extracomment>
+        <translation>
+            <numerusform>Dein letztes Spiel:</numerusform>
+            <numerusform>Deine letzten %n Spiele, das neueste rechts:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Last game. Speed %1.</source>
+        <extracomment>The chart&apos;s summary for screen readers, of one game: %1 its speed (&quot;33 characters a minute&quot;).</extracomment>
+        <translation>Letztes Spiel. Tempo %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n games. Speed %1, %2 in the first of them and %3 in the last.</source>
+        <extracomment>The chart&apos;s summary for screen readers: %n is the number of games (two or more), %1 the range of speeds (&quot;from 33 to 46 characters a minute&quot;), %2 and %3 speeds in characters a minute.</extracomment>
+        <translation>
+            <numerusform>Letztes Spiel. Tempo %1, %2 im ersten davon und %3 im letzten.</numerusform>
+            <numerusform>Letzte %n Spiele. Tempo %1, %2 im ersten davon und %3 im letzten.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -445,6 +484,15 @@ Wenn du Ideen hast, wie wir das Spiel verbessern können, melde dich bei uns und
         <comment>tab</comment>
         <translation>Statistik</translation>
     </message>
+    <message>
+        <source>Keyboard:</source>
+        <translation>Tastatur:</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <comment>the switch that shows or hides the keyboard on the typing screen</comment>
+        <translation>Tastatur</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -479,6 +527,15 @@ Wenn du Ideen hast, wie wir das Spiel verbessern können, melde dich bei uns und
     <message>
         <source>Time:</source>
         <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <comment>the picture of the player&apos;s keyboard on the typing screen</comment>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>The key to press next is lit, with Shift for a capital.</source>
+        <translation>Die nächste zu drückende Taste leuchtet, für einen Großbuchstaben mit der Umschalttaste.</translation>
     </message>
 </context>
 <context>

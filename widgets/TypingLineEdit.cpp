@@ -5,7 +5,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QTextCharFormat>
 #include <QValidator>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -66,13 +70,80 @@ bool insertsText(const QKeyEvent *event)
     return !text.isEmpty() && text.front().isPrint();
 }
 
+// Dark enough to read on a light entry, light enough on a dark one.
+const QColor DarkRed = QColor(0xB3, 0x00, 0x1B);
+const QColor LightRed = QColor(0xFF, 0x8A, 0x94);
+
+double luminance(const QColor &colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
 } // namespace
+
+double ContrastRatio(const QColor &a, const QColor &b)
+{
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+QFont LettersApart(QFont font)
+{
+    // Without shaping, Latin text is drawn glyph by glyph from the font's
+    // character map, and no ligature is formed; the letters keep their
+    // widths and places otherwise.
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    return font;
+}
 
 TypingLineEdit::TypingLineEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     setValidator(new NoControlCharacterValidator(this));
     setStyle(KeptPanelStyle::shared());
+}
+
+QColor TypingLineEdit::MistakeColourOn(const QColor &background)
+{
+    return ContrastRatio(DarkRed, background) >= ContrastRatio(LightRed, background) ? DarkRed : LightRed;
+}
+
+QColor TypingLineEdit::mistakeColour() const
+{
+    return MistakeColourOn(palette().color(QPalette::Base));
+}
+
+void TypingLineEdit::markMistakeFrom(qsizetype from)
+{
+    // A mark in place over as many letters as before is still right.
+    if (from == m_mistakeFrom && (from < 0 || text().size() == m_markedLength))
+        return;
+    m_mistakeFrom = from;
+    showMistakeMark();
+}
+
+void TypingLineEdit::showMistakeMark()
+{
+    // The line edit draws ranges of its text in formats of their own only
+    // for an input method's text, so the mark comes in as such a format,
+    // with no text composed or committed. It holds until the next mark.
+    QList<QInputMethodEvent::Attribute> marks;
+    if (m_mistakeFrom >= 0 && m_mistakeFrom < text().size()) {
+        const QColor colour = mistakeColour();
+        QTextCharFormat wrong;
+        wrong.setForeground(colour);
+        wrong.setFontUnderline(true);
+        wrong.setUnderlineColor(colour);
+        const int length = int(text().size() - m_mistakeFrom);
+        marks.append({QInputMethodEvent::TextFormat, int(m_mistakeFrom) - cursorPosition(), length, wrong});
+    }
+    m_markedLength = text().size();
+    QInputMethodEvent mark(QString(), marks);
+    QLineEdit::inputMethodEvent(&mark);
 }
 
 bool TypingLineEdit::firesTyping(const QKeyEvent *event) const
@@ -104,6 +175,16 @@ void TypingLineEdit::inputMethodEvent(QInputMethodEvent *event)
     QLineEdit::inputMethodEvent(event);
     if (fires)
         emit typing();
+}
+
+void TypingLineEdit::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !(font().styleStrategy() & QFont::PreferNoShaping))
+        setFont(LettersApart(font()));
+    // A new desktop palette may need the other red.
+    if (event->type() == QEvent::PaletteChange && m_mistakeFrom >= 0)
+        showMistakeMark();
 }
 
 void TypingLineEdit::pasteFirstLine()

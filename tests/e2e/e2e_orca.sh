@@ -105,16 +105,19 @@ done
 [ "$capitals" -gt 0 ] || fail "no string with a capital came"
 pass "each string dealt is spelt once, capitals called so"
 
-# Each wrong letter is told once as it is typed (no digit is ever dealt);
-# mending them tells nothing.
+# Each wrong letter is told once as it is typed, with the letter it was
+# typed for (no digit is ever dealt); mending them tells nothing.
+first_slip="1 for $(spelt "${word:0:1}")."
+second_slip="2 for $(spelt "${word:1:1}")."
 type_keys 1
-expect_said "wrong." "the first wrong letter"
+expect_said "$first_slip" "the first wrong letter"
 type_keys 2
-expect_said "wrong." "the second wrong letter" 2
+expect_said "$second_slip" "the second wrong letter"
 xdotool key BackSpace BackSpace
 expect_shown "Typing Easy" role:text ""
-[ "$(times_said "wrong.")" -eq 2 ] || fail "mending the wrong letters was told as wrong"
-pass "each wrong letter is told \"wrong\" once"
+[ "$(times_said "$first_slip")" -eq 1 ] && [ "$(times_said "$second_slip")" -eq 1 ] ||
+    fail "a wrong letter was told more than once, or mending them was told"
+pass "each wrong letter is told once, as typed for the letter wanted"
 leave "Typing Easy"
 
 open_alien_shop

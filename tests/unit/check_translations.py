@@ -37,12 +37,17 @@ def faults_in(ts_file):
             where = f"{name}: \"{source}\"" + (f" ({comment})" if comment else "")
             state = translation.get("type") if translation is not None else "missing"
             text = (translation.text or "") if translation is not None else ""
-            if state in ("unfinished", "missing") or not text:
+            # A text counted with %n has a form for each plural of the language.
+            forms = [form.text or "" for form in translation.iter("numerusform")] if translation is not None else []
+            texts = forms if message.get("numerus") == "yes" else [text]
+            if state in ("unfinished", "missing") or not all(form.strip() for form in texts):
                 faults.append(f"unfinished: {where}")
             elif state in ("vanished", "obsolete"):
                 continue
-            elif sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(text)):
-                faults.append(f"placeholders differ: {where} -> \"{text}\"")
+            else:
+                for form in texts:
+                    if sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(form)):
+                        faults.append(f"placeholders differ: {where} -> \"{form}\"")
     return faults
 
 

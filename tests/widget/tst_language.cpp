@@ -11,6 +11,7 @@
 #include "screens/Unit_TapAliens.h"
 #include "screens/Unit_Typing.h"
 #include "system/Translations.h"
+#include "widgets/ProgressChart.h"
 #include "widgets/TypingLineEdit.h"
 #include "windows/Handler.h"
 
@@ -44,6 +45,8 @@ private slots:
     void boxButtonsSpeakTheDesktopsLanguage();
     void progressTextsAndSavesStayTheGames();
     void gameFiguresSpeakTheDesktopsLanguageButTheHistoryStaysTheGames();
+    void chartCountsItsGamesInTheDesktopsLanguage_data();
+    void chartCountsItsGamesInTheDesktopsLanguage();
 
 private:
     int m_language = 0;
@@ -120,8 +123,11 @@ void TestLanguage::screensSpeakTheDesktopsLanguage_data()
                                   << QStringList{"Speed: 0 characters a minute (0 words)",
                                                  "Tempo: 0 Zeichen pro Minute (0 Wörter)",
                                                  "Vitesse\u00a0: 0 caractères par minute (0 mots)"};
-    QTest::newRow("wrong letter's word") << Shown([] { return GameFigures::WrongWord(); })
-                                         << QStringList{"wrong", "falsch", "faux"};
+    QTest::newRow("wrong letter's news") << Shown([] { return GameFigures::SlipNews(u's', u'A'); })
+                                         << QStringList{"s for capital A", "s statt groß A", "s au lieu de A majuscule"};
+    QTest::newRow("letter past the end") << Shown([] { return GameFigures::SlipNews(u' ', QChar()); })
+                                         << QStringList{"space, one too many", "Leerzeichen, eins zu viel",
+                                                        "espace, une de trop"};
     QTest::newRow("tapping's name") << Shown([] { return Form4->accessibleName(); })
                                     << QStringList{"Zephyrand – Tapping", "Zephyrand – Antippen",
                                                    "Zephyrand – Toucher la Terre"};
@@ -207,6 +213,59 @@ void TestLanguage::gameFiguresSpeakTheDesktopsLanguageButTheHistoryStaysTheGames
     QCOMPARE(QString::fromLatin1(file.readAll()),
              GameHistoryFormat::LineOf(kept.games().front()) + QStringLiteral("\r\n"));
     QVERIFY(GameHistoryFormat::LineOf(kept.games().front()).contains(QStringLiteral(" Easy ")));
+}
+
+// The Statistics tab counts the chart's games with the plural of the
+// desktop's language, one game as one, and dates them the language's way.
+void TestLanguage::chartCountsItsGamesInTheDesktopsLanguage_data()
+{
+    QTest::addColumn<int>("games");
+    QTest::addColumn<QStringList>("caption");
+    QTest::addColumn<QStringList>("missed");
+
+    QTest::newRow("one game") << 1
+        << QStringList{"Your last game:", "Dein letztes Spiel:", "Ta dernière partie\u00a0:"}
+        << QStringList{"Missed most in your last game: e.", "In deinem letzten Spiel am häufigsten verfehlt: e.",
+                       "Lettres les plus ratées sur ta dernière partie\u00a0: e."};
+    QTest::newRow("two games") << 2
+        << QStringList{"Your last 2 games, the newest on the right:", "Deine letzten 2 Spiele, das neueste rechts:",
+                       "Tes 2 dernières parties, la plus récente à droite\u00a0:"}
+        << QStringList{"Missed most in your last 2 games: e.", "In deinen letzten 2 Spielen am häufigsten verfehlt: e.",
+                       "Lettres les plus ratées sur tes 2 dernières parties\u00a0: e."};
+    QTest::newRow("fifty games") << 50
+        << QStringList{"Your last 50 games, the newest on the right:", "Deine letzten 50 Spiele, das neueste rechts:",
+                       "Tes 50 dernières parties, la plus récente à droite\u00a0:"}
+        << QStringList{"Missed most in your last 50 games: e.", "In deinen letzten 50 Spielen am häufigsten verfehlt: e.",
+                       "Lettres les plus ratées sur tes 50 dernières parties\u00a0: e."};
+}
+
+void TestLanguage::chartCountsItsGamesInTheDesktopsLanguage()
+{
+    QFETCH(int, games);
+    QFETCH(QStringList, caption);
+    QFETCH(QStringList, missed);
+
+    QFile history(m_session->folder.filePath(HistoryFileName));
+    QVERIFY(history.open(QIODevice::WriteOnly));
+    for (int game = 0; game < games; ++game) {
+        GameRecord record;
+        // Noon of 3 January 2027, UTC: the same day in the tests' time zones.
+        record.endedAt = 1798977600;
+        record.figures.seconds = 90;
+        record.figures.letterKeys = 10;
+        record.figures.rightKeys = 9;
+        ++record.figures.misses[TypingFigures::LetterIndex(u'e')];
+        history.write((GameHistoryFormat::LineOf(record) + QStringLiteral("\r\n")).toLatin1());
+    }
+    history.close();
+    m_session->start();
+    Form1->TabControl1->setCurrentIndex(3);
+    QTRY_VERIFY(Form1->Statistics);
+
+    QCOMPARE(Form1->Statistics->ChartCaption->text(), caption[m_language]);
+    QCOMPARE(Form1->Statistics->MissedMost->text(), missed[m_language]);
+    const QStringList day{"3 Jan", "3.1.", "3/1"};
+    QCOMPARE(ProgressChart::DayText(QDate(2027, 1, 3)), day[m_language]);
 }
 
 QTEST_MAIN(TestLanguage)

@@ -12,7 +12,9 @@
 #include "screens/Unit_Home.h"
 #include "screens/Unit_Typing.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -37,7 +39,10 @@ private slots:
     void cleanup();
 
     void gameShowsItsFiguresAndKeepsThem();
-    void mistakeTurnsTheEntryRedUntilMended();
+    void mistakeIsMarkedWhereItIsUntilMended();
+    void slipIsToldAsTypedForWanted_data();
+    void slipIsToldAsTypedForWanted();
+    void wrongColourReadsOnTheEntry_data();
     void wrongColourReadsOnTheEntry();
     void figuresTakeOnlyTheEmptyPlaceUnderTheEntry();
     void statisticsTabIsMadeWhenFirstShown();
@@ -46,6 +51,10 @@ private slots:
     void unreadableHistoryIsToldOnTheTab();
     void statisticsShowBestsAndTheLastGames();
     void statisticsFollowEachGameEnded();
+    void chartKnowsEachGamesDifficultyAndDay();
+    void eachDifficultyIsDrawnItsOwnWay();
+    void chartDatesEachDaysFirstGameAsRoomAllows_data();
+    void chartDatesEachDaysFirstGameAsRoomAllows();
 
 private:
     void start(const QByteArray &history = {});
@@ -70,20 +79,6 @@ QByteArray historyLine(int seconds, int letterKeys, int rightKeys, Difficulty di
     for (const QChar letter : missed)
         ++record.figures.misses[TypingFigures::LetterIndex(letter)];
     return (GameHistoryFormat::LineOf(record) + QStringLiteral("\r\n")).toLatin1();
-}
-
-// WCAG's contrast ratio of two colours.
-double contrast(const QColor &a, const QColor &b)
-{
-    const auto luminance = [](const QColor &colour) {
-        const auto channel = [](double value) {
-            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-    };
-    const double lighter = std::max(luminance(a), luminance(b));
-    const double darker = std::min(luminance(a), luminance(b));
-    return (lighter + 0.05) / (darker + 0.05);
 }
 
 } // namespace
@@ -174,44 +169,103 @@ void TestStatistics::gameShowsItsFiguresAndKeepsThem()
     QCOMPARE(last.strings, 3);
 }
 
-// From the first wrong letter the entry reads red, and a screen reader hears
-// "wrong" once for each wrong letter; mending it brings its colour back.
-void TestStatistics::mistakeTurnsTheEntryRedUntilMended()
+// From the first wrong letter on the entry is marked, the letters before it
+// as they were; a screen reader hears what was typed for what, once for each
+// wrong letter; the string's next letter stays the one to type; mending the
+// mistake takes the mark away.
+void TestStatistics::mistakeIsMarkedWhereItIsUntilMended()
 {
     start();
     QTest::mouseClick(Form1->Button2, Qt::LeftButton);
     TypingLineEdit *entry = Form2->WordEdit;
-    const QColor right = entry->palette().color(QPalette::Text);
     const QString word = Form2->WordLabel->text();
     QSignalSpy told(Form2->findChild<Announcer *>(), &Announcer::announced);
+    QCOMPARE(Form2->WordLabel->nextLetter(), 0);
 
     // The news is told once the key's repaint is made.
     typeKeys(word.left(2));
-    QCOMPARE(entry->palette().color(QPalette::Text), right);
+    QCOMPARE(entry->mistakeFrom(), -1);
+    QCOMPARE(Form2->WordLabel->nextLetter(), 2);
     QTest::qWait(50);
     QCOMPARE(told.count(), 0);
     typeKeys(QStringLiteral("1"));
-    QCOMPARE(entry->palette().color(QPalette::Text), GameFigures::WrongColour);
+    QCOMPARE(entry->mistakeFrom(), 2);
+    QCOMPARE(Form2->WordLabel->nextLetter(), 2);
     QTRY_COMPARE(told.count(), 1);
-    QCOMPARE(told.last().at(0).toString(), GameFigures::WrongWord());
+    QCOMPARE(told.last().at(0).toString(), QStringLiteral("1 for %1").arg(SpeltOut(word.mid(2, 1))));
     typeKeys(QStringLiteral("2"));
+    QCOMPARE(entry->mistakeFrom(), 2);
     QTRY_COMPARE(told.count(), 2);
+    // Medium strings have five or six letters: the fourth is wanted still.
+    QCOMPARE(told.last().at(0).toString(), QStringLiteral("2 for %1").arg(SpeltOut(word.mid(3, 1))));
     typeKeys(QStringLiteral("<<"));
-    QCOMPARE(entry->palette().color(QPalette::Text), right);
+    QCOMPARE(entry->mistakeFrom(), -1);
+    QCOMPARE(Form2->WordLabel->nextLetter(), 2);
     QTest::qWait(50);
     QCOMPARE(told.count(), 2);
     typeKeys(word.mid(2));
     QCOMPARE(Form2->Coins->text(), QStringLiteral("8"));
     QCOMPARE(Form2->Figures->figures().errors(), 2);
+    QCOMPARE(Form2->WordLabel->nextLetter(), 0);
 }
 
-// The red of a mistake meets WCAG AA's contrast on the entry's own background.
+// A screen reader's news names the letter typed and the one wanted, capitals
+// called so, a blank by its name, and a letter past the string's end as one
+// too many.
+void TestStatistics::slipIsToldAsTypedForWanted_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("news");
+
+    QTest::newRow("small for small") << "abc" << "s" << "s for a";
+    QTest::newRow("capital for small") << "abc" << "A" << "capital A for a";
+    QTest::newRow("small for capital") << "Abc" << "a" << "a for capital A";
+    QTest::newRow("blank") << "abc" << "a " << "space for b";
+    QTest::newRow("after an earlier slip") << "abc" << "xy" << "y for b";
+    QTest::newRow("past the end") << "abc" << "abcd" << "d, one too many";
+    QTest::newRow("right letters") << "abc" << "ab" << "";
+}
+
+void TestStatistics::slipIsToldAsTypedForWanted()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, typed);
+    QFETCH(QString, news);
+
+    TypingLineEdit entry;
+    GameFigures figures(&entry);
+    QString told;
+    for (const QChar letter : typed) {
+        entry.insert(QString(letter));
+        told = figures.EntryTyped(word);
+    }
+    QCOMPARE(told, news);
+}
+
+// The red of a mistake meets WCAG AA's contrast on the entry's own
+// background, under the desktop's palette and under a dark one.
+void TestStatistics::wrongColourReadsOnTheEntry_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("default palette") << false;
+    QTest::newRow("dark palette") << true;
+}
+
 void TestStatistics::wrongColourReadsOnTheEntry()
 {
+    QFETCH(bool, dark);
     start();
-    const QColor background = Form2->WordEdit->palette().color(QPalette::Base);
-    QVERIFY2(contrast(GameFigures::WrongColour, background) >= 4.5,
-             qPrintable(QStringLiteral("contrast %1").arg(contrast(GameFigures::WrongColour, background))));
+    TypingLineEdit *entry = Form2->WordEdit;
+    if (dark) {
+        QPalette palette = entry->palette();
+        palette.setColor(QPalette::Base, QColor(0x23, 0x26, 0x29));
+        palette.setColor(QPalette::Text, QColor(0xEF, 0xF0, 0xF1));
+        entry->setPalette(palette);
+    }
+    const QColor background = entry->palette().color(QPalette::Base);
+    const double ratio = ContrastRatio(entry->mistakeColour(), background);
+    QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("contrast %1").arg(ratio)));
 }
 
 // The figures lie below the entry, which stays where it was laid out.
@@ -357,6 +411,106 @@ void TestStatistics::statisticsFollowEachGameEnded()
     QCOMPARE(page->Games->text(), QStringLiteral("Games played: 1"));
     QCOMPARE(page->DifficultyGames[2]->text(), QStringLiteral("1"));
     QCOMPARE(page->Chart->games().size(), 1u);
+}
+
+// The chart's games carry their difficulty and the day they were played,
+// the days dated under its axis once each, and its key names the
+// difficulties.
+void TestStatistics::chartKnowsEachGamesDifficultyAndDay()
+{
+    const qint64 noon = QDateTime(QDate(2027, 1, 1), QTime(12, 0)).toSecsSinceEpoch();
+    const std::pair<Difficulty, int> games[] = {
+        {Difficulty::Easy, 0}, {Difficulty::Medium, 0}, {Difficulty::Hard, 1}, {Difficulty::Easy, 2}};
+    QByteArray history;
+    for (const auto &[difficulty, day] : games) {
+        GameRecord record;
+        record.difficulty = difficulty;
+        record.endedAt = noon + day * 86400;
+        record.figures.seconds = 90;
+        record.figures.letterKeys = 10;
+        record.figures.rightKeys = 9;
+        history += (GameHistoryFormat::LineOf(record) + QStringLiteral("\r\n")).toLatin1();
+    }
+    start(history);
+    openStatistics();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    const ProgressChart *chart = Form1->Statistics->Chart;
+    QCOMPARE(chart->games().size(), 4u);
+    const int kinds[] = {0, 1, 2, 0};
+    for (std::size_t i = 0; i < 4; ++i) {
+        QCOMPARE(chart->games()[i].kind, kinds[i]);
+        QCOMPARE(chart->games()[i].day, QDate(2027, 1, 1).addDays(games[i].second));
+    }
+    QCOMPARE(chart->datedGames(), (std::vector<std::size_t>{0, 2, 3}));
+    QCOMPARE(ProgressChart::DayText(chart->games()[2].day), QStringLiteral("2 Jan"));
+    QCOMPARE(Form1->Statistics->ChartCaption->text(), QStringLiteral("Your last 4 games, the newest on the right:"));
+}
+
+// The same games drawn as Easy, Medium or Hard look different: each
+// difficulty has its own mark and line.
+void TestStatistics::eachDifficultyIsDrawnItsOwnWay()
+{
+    QList<QImage> drawn;
+    for (int kind = 0; kind < ProgressChart::Kinds; ++kind) {
+        ProgressChart chart;
+        chart.resize(480, 240);
+        std::vector<ProgressChart::Game> games;
+        for (int i = 0; i < 5; ++i)
+            games.push_back({20.0 + 5 * i, 80.0, kind, QDate(2027, 1, 1)});
+        chart.setGames(games);
+        drawn.append(chart.grab().toImage());
+    }
+    QVERIFY(drawn[0] != drawn[1]);
+    QVERIFY(drawn[1] != drawn[2]);
+    QVERIFY(drawn[0] != drawn[2]);
+}
+
+// Each day's first game is dated under the axis, and no date is written
+// over another: where the days crowd, some go undated.
+void TestStatistics::chartDatesEachDaysFirstGameAsRoomAllows_data()
+{
+    QTest::addColumn<QList<int>>("days");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QList<int>>("dated");
+
+    QTest::newRow("a game a day") << QList<int>{0, 1, 2, 3, 4} << 480 << QList<int>{0, 1, 2, 3, 4};
+    QTest::newRow("two a day") << QList<int>{0, 0, 1, 1, 2, 2} << 480 << QList<int>{0, 2, 4};
+    QTest::newRow("all on one day") << QList<int>{5, 5, 5, 5} << 480 << QList<int>{0};
+    QList<int> fifty;
+    for (int day = 0; day < 50; ++day)
+        fifty << day;
+    QTest::newRow("fifty days, crowded") << fifty << 480 << QList<int>();
+    QTest::newRow("fifty days, narrow") << fifty << 200 << QList<int>();
+}
+
+void TestStatistics::chartDatesEachDaysFirstGameAsRoomAllows()
+{
+    QFETCH(QList<int>, days);
+    QFETCH(int, width);
+    QFETCH(QList<int>, dated);
+
+    ProgressChart chart;
+    chart.resize(width, 240);
+    std::vector<ProgressChart::Game> games;
+    for (const int day : days)
+        games.push_back({30, 90.0, 0, QDate(2026, 12, 1).addDays(day)});
+    chart.setGames(games);
+    const std::vector<std::size_t> shown = chart.datedGames();
+    if (!dated.isEmpty())
+        QCOMPARE(QList<int>(shown.begin(), shown.end()), dated);
+    QVERIFY(!shown.empty());
+    QCOMPARE(shown.front(), 0u);
+    double lastRight = -1;
+    for (const std::size_t i : shown) {
+        QFont small = chart.font();
+        small.setPixelSize(12);
+        const double half = QFontMetricsF(small).horizontalAdvance(ProgressChart::DayText(games[i].day)) / 2;
+        QVERIFY2(chart.xOf(i) - half > lastRight, qPrintable(QString::number(i)));
+        QVERIFY(chart.xOf(i) + half <= width);
+        lastRight = chart.xOf(i) + half;
+    }
+    if (days.size() == 50)
+        QVERIFY(shown.size() < 50);
 }
 
 QTEST_MAIN(TestStatistics)

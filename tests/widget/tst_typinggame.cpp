@@ -3,8 +3,11 @@
 
 #include "windows/Handler.h"
 #include "widgets/Announcer.h"
+#include "widgets/OnScreenKeyboard.h"
 #include "widgets/ToggleSwitch.h"
 #include "widgets/TypingLineEdit.h"
+#include "screens/GameFigures.h"
+#include "screens/Look.h"
 #include "screens/Unit_Home.h"
 #include "screens/Unit_Typing.h"
 #include "sound/SoundPlayer.h"
@@ -12,9 +15,13 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -52,6 +59,12 @@ private slots:
     void headerClicksLeaveTheKeysToTheEntry();
     void entryIsNamedAfterEachDealtString();
     void eachNextStringIsAnnouncedSpelt();
+    void stringMarksItsNextLetterUnderIt();
+    void stringNeverJoinsLetters_data();
+    void stringNeverJoinsLetters();
+    void keyboardLightsEachNextKeyOfTheGame();
+    void keyboardLiesUnderTheRunningFigures();
+    void keyboardSwitchHidesItFromTheNextGameAndKeepsTheChoice();
 
 private:
     void startGame(const QString &difficulty, bool capitals = false);
@@ -582,6 +595,190 @@ void TestTypingGame::eachNextStringIsAnnouncedSpelt()
         typeTheString();
         QTRY_COMPARE(lastAnnounced(), SpeltOut(Form2->WordLabel->text()));
     }
+}
+
+namespace {
+
+// What the keyboard should light for the next letter: its key, and for a
+// capital the other hand's Shift.
+QList<QByteArray> keysFor(QChar letter)
+{
+    const KeyboardLayout &keys = Form2->Keyboard->keys();
+    const KeyboardLayout::Stroke stroke = keys.strokeOf(letter);
+    QList<QByteArray> lit{keys.keys()[stroke.key].name};
+    if (stroke.shift)
+        lit.append(keys.keys()[keys.shiftFor(stroke.key)].name);
+    return lit;
+}
+
+} // namespace
+
+// The string shows which of its letters is next with a bar under that
+// letter, drawn in the string's colour; the string's text and place stay.
+void TestTypingGame::stringMarksItsNextLetterUnderIt()
+{
+    startGame(QStringLiteral("Hard"));
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    NextLetterLabel *label = Form2->WordLabel;
+    const QString word = label->text();
+    const QColor ink = label->palette().color(label->foregroundRole());
+    const auto marked = [label, &ink](qsizetype index) {
+        const QImage drawn = label->grab().toImage();
+        const QRect mark = label->markRect(index);
+        for (int y = mark.top(); y <= mark.bottom(); ++y) {
+            for (int x = mark.left(); x <= mark.right(); ++x) {
+                if (drawn.pixelColor(x, y).rgb() != ink.rgb())
+                    return false;
+            }
+        }
+        return true;
+    };
+    const QRect bar = label->parentWidget()->rect();
+    QCOMPARE(label->geometry().center().y(), bar.center().y());
+
+    QCOMPARE(label->nextLetter(), 0);
+    QVERIFY(marked(0));
+    QVERIFY(!marked(1));
+    QTest::keyClicks(Form2->WordEdit, word.left(1));
+    QCOMPARE(label->nextLetter(), 1);
+    QVERIFY(marked(1));
+    QVERIFY(!marked(0));
+    // The mark lies under the letter, left to right in the string's order.
+    QVERIFY(label->markRect(1).left() >= label->markRect(0).right());
+    QCOMPARE(label->text(), word);
+}
+
+// The string and the entry draw every letter as its own glyph: "fl" is two
+// letters to see, not one ligature. The entry is tried in the face the game
+// gives it, the string in the typing face's plain weight (its bold joins no
+// letters here, but a desktop's Palatino may), given as the game gives it one.
+void TestTypingGame::stringNeverJoinsLetters_data()
+{
+    QTest::addColumn<bool>("entry");
+    QTest::newRow("the string") << false;
+    QTest::newRow("the entry") << true;
+}
+
+void TestTypingGame::stringNeverJoinsLetters()
+{
+    QFETCH(bool, entry);
+    startGame(QStringLiteral("Easy"));
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    if (!entry)
+        Look::SetTypingFont(Form2->WordLabel, 22);
+    const QFont font = entry ? Form2->WordEdit->font() : Form2->WordLabel->font();
+    const auto glyphs = [](const QString &letters, const QFont &face) {
+        QTextLayout layout(letters, face);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        qsizetype count = 0;
+        for (const QGlyphRun &run : layout.glyphRuns())
+            count += run.glyphIndexes().size();
+        return count;
+    };
+    QFont joining = font;
+    joining.setStyleStrategy(QFont::PreferDefault);
+    // Of the pairs Latin faces join, those the face joins when left to itself.
+    QStringList joined;
+    for (const QString letters : {"fl", "fi", "ff", "ffi", "ffl", "ft", "st"}) {
+        if (glyphs(letters, joining) < letters.size())
+            joined << letters;
+    }
+    QVERIFY2(!joined.isEmpty(), qPrintable(QFontInfo(font).family() + QStringLiteral(" joins no letters")));
+    for (const QString &letters : joined)
+        QCOMPARE(glyphs(letters, font), letters.size());
+}
+
+// Through a game with capitals, the keyboard lights the key of each next
+// letter, Shift with each capital; after a wrong letter it lights
+// Backspace, and the string's letter again once the mistake is gone.
+void TestTypingGame::keyboardLightsEachNextKeyOfTheGame()
+{
+    startGame(QStringLiteral("Hard"), true);
+    QVERIFY(Form2->Keyboard->isVisible());
+    bool sawCapital = false;
+    for (int string = 0; string < 3; ++string) {
+        const QString word = Form2->WordLabel->text();
+        for (const QChar letter : word) {
+            QCOMPARE(Form2->Keyboard->litKeys(), keysFor(letter));
+            QCOMPARE(Form2->Keyboard->litKeys().size(), letter.isUpper() ? 2 : 1);
+            sawCapital = sawCapital || letter.isUpper();
+            if (string == 1) {
+                QTest::keyClicks(Form2->WordEdit, QStringLiteral("1"));
+                QCOMPARE(Form2->Keyboard->litKeys(), QList<QByteArray>{"BKSP"});
+                QTest::keyClick(Form2->WordEdit, Qt::Key_Backspace);
+                QCOMPARE(Form2->Keyboard->litKeys(), keysFor(letter));
+            }
+            QTest::keyClicks(Form2->WordEdit, QString(letter));
+        }
+    }
+    QCOMPARE(coins(), CapitalLettersBonus + 4 * RewardOf(Difficulty::Hard));
+    // Twenty-four letters, half of them capitals as a rule.
+    QVERIFY(sawCapital);
+}
+
+// The keyboard takes the room under the speed and accuracy, above the foot
+// where the result shows; a click on it leaves the keys to the entry.
+void TestTypingGame::keyboardLiesUnderTheRunningFigures()
+{
+    startGame(QStringLiteral("Easy"));
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    const QRect keyboard(Form2->Keyboard->mapTo(Form2, QPoint()), Form2->Keyboard->size());
+    const QRect accuracy(Form2->Figures->Accuracy->mapTo(Form2, QPoint()), Form2->Figures->Accuracy->size());
+    const QRect result(Form2->Figures->Result->mapTo(Form2, QPoint()), Form2->Figures->Result->size());
+    QVERIFY(keyboard.top() > accuracy.bottom());
+    QVERIFY(keyboard.bottom() < result.top());
+    QVERIFY(keyboard.width() >= Form2->width() - 20);
+    QVERIFY(Form2->rect().contains(keyboard));
+
+    QTest::mouseClick(Form2->Keyboard, Qt::LeftButton, {}, Form2->Keyboard->keyRect("AC01").center());
+    QCOMPARE(Form2->focusWidget(), Form2->WordEdit);
+    typeOnTheWindow(Form2->WordLabel->text());
+    QCOMPARE(coins(), 2 * RewardOf(Difficulty::Easy));
+}
+
+// The keyboard shows unless the player turns it off on the Profile tab; the
+// choice holds from the next game on and is kept for the next run in the
+// game's settings file, and a game without it plays as ever.
+void TestTypingGame::keyboardSwitchHidesItFromTheNextGameAndKeepsTheChoice()
+{
+    Form1->TabControl1->setCurrentIndex(1);
+    QTRY_VERIFY(Form1->KeyboardSwitch->isVisible());
+    QVERIFY(Form1->KeyboardSwitch->isChecked());
+    QCOMPARE(Form1->KeyboardSwitch->accessibleName(), QStringLiteral("Keyboard"));
+    QTest::mouseClick(Form1->KeyboardSwitch, Qt::LeftButton);
+    QVERIFY(!Form1->KeyboardSwitch->isChecked());
+    QFile settings(m_session->folder.filePath(QStringLiteral("Settings.ini")));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    const QByteArray kept = settings.readAll();
+    QCOMPARE(kept, QByteArray("[General]\r\nSounds=true\r\nKeyboard=false\r\n"));
+
+    startGame(QStringLiteral("Easy"));
+    QVERIFY(Form2->isVisible());
+    QVERIFY(!Form2->Keyboard->isVisible());
+    typeTheString();
+    QCOMPARE(coins(), 2 * RewardOf(Difficulty::Easy));
+    Form2->Button1Click();
+
+    // The next run starts with the choice kept.
+    m_session.reset();
+    m_session = std::make_unique<GameSession>();
+    QFile next(m_session->folder.filePath(QStringLiteral("Settings.ini")));
+    QVERIFY(next.open(QIODevice::WriteOnly));
+    next.write(kept);
+    next.close();
+    m_session->start();
+    Form1->TabControl1->setCurrentIndex(1);
+    QTRY_VERIFY(Form1->KeyboardSwitch->isVisible());
+    QVERIFY(!Form1->KeyboardSwitch->isChecked());
+    startGame(QStringLiteral("Easy"));
+    QVERIFY(!Form2->Keyboard->isVisible());
+    Form2->Button1Click();
+    Form1->TabControl1->setCurrentIndex(1);
+    QTest::mouseClick(Form1->KeyboardSwitch, Qt::LeftButton);
+    startGame(QStringLiteral("Easy"));
+    QVERIFY(Form2->Keyboard->isVisible());
 }
 
 QTEST_MAIN(TestTypingGame)

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStyleOptionFrame>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QTest>
 
 #include <algorithm>
@@ -36,6 +38,10 @@ private slots:
     void panelCopiedLooksAsTheStyleDrawsIt_data();
     void panelCopiedLooksAsTheStyleDrawsIt();
     void entryMadeInAGameFaceLeavesTheApplicationsFont();
+    void mistakeIsDrawnRedAndUnderlinedFromItsPlace_data();
+    void mistakeIsDrawnRedAndUnderlinedFromItsPlace();
+    void lettersAreNeverJoined_data();
+    void lettersAreNeverJoined();
 };
 
 // Typing events come after text-inserting keys, Backspace or Delete in a field
@@ -261,6 +267,143 @@ void TestTypingLineEdit::entryMadeInAGameFaceLeavesTheApplicationsFont()
     QCOMPARE(TypingLineEdit().font(), application);
     entry->setText(QStringLiteral("abc"));
     QCOMPARE(entry->font().pixelSize(), 24);
+}
+
+namespace {
+
+// The columns in which two pictures of the same size differ.
+QList<int> differingColumns(const QImage &one, const QImage &other)
+{
+    QList<int> columns;
+    for (int x = 0; x < one.width(); ++x) {
+        for (int y = 0; y < one.height(); ++y) {
+            if (one.pixel(x, y) != other.pixel(x, y)) {
+                columns.append(x);
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+// The longest run of pixels of exactly `colour` in one row.
+int longestRun(const QImage &image, const QColor &colour)
+{
+    int longest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            run = image.pixelColor(x, y).rgb() == colour.rgb() ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
+
+QImage drawn(TypingLineEdit &entry)
+{
+    return entry.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+// The letters from the first wrong one on are drawn in the red of the
+// entry's background, with a line under them as long as they are; the
+// letters before them are drawn as without a mistake; under a light and a
+// dark palette.
+void TestTypingLineEdit::mistakeIsDrawnRedAndUnderlinedFromItsPlace_data()
+{
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("wrong");
+    QTest::addColumn<bool>("dark");
+
+    QTest::newRow("last letter, light") << "abc" << "x" << false;
+    QTest::newRow("last letter, dark") << "abc" << "x" << true;
+    QTest::newRow("first letter, light") << "" << "xyz" << false;
+    QTest::newRow("three wrong, dark") << "Hello" << "wxy" << true;
+}
+
+void TestTypingLineEdit::mistakeIsDrawnRedAndUnderlinedFromItsPlace()
+{
+    QFETCH(QString, right);
+    QFETCH(QString, wrong);
+    QFETCH(bool, dark);
+
+    TypingLineEdit entry;
+    Look::SetFont(&entry, 20);
+    if (dark) {
+        QPalette palette = entry.palette();
+        palette.setColor(QPalette::Base, QColor(0x23, 0x26, 0x29));
+        palette.setColor(QPalette::Text, QColor(0xEF, 0xF0, 0xF1));
+        entry.setPalette(palette);
+    }
+    entry.resize(400, 35);
+    entry.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&entry));
+    entry.setText(right);
+    const QImage rightOnly = drawn(entry);
+    entry.setText(right + wrong);
+    const QImage unmarked = drawn(entry);
+    entry.markMistakeFrom(right.size());
+    QCOMPARE(entry.mistakeFrom(), right.size());
+    const QImage marked = drawn(entry);
+
+    // Where the right letters' ink ends, the mark may begin.
+    entry.setText(QString());
+    const QList<int> rightInk = differingColumns(drawn(entry), rightOnly);
+    entry.setText(right + wrong);
+    entry.markMistakeFrom(right.size());
+    const int wrongStart = rightInk.isEmpty() ? 0 : rightInk.last() - 1;
+    const QList<int> changed = differingColumns(unmarked, marked);
+    QVERIFY(!changed.isEmpty());
+    QVERIFY2(changed.first() >= wrongStart, qPrintable(QStringLiteral("%1 < %2").arg(changed.first()).arg(wrongStart)));
+
+    const QColor red = entry.mistakeColour();
+    QVERIFY(ContrastRatio(red, entry.palette().color(QPalette::Base)) >= 4.5);
+    const int wrongWidth = QFontMetrics(entry.font()).horizontalAdvance(wrong);
+    QVERIFY2(longestRun(marked, red) >= wrongWidth - 2,
+             qPrintable(QStringLiteral("underline %1 of %2").arg(longestRun(marked, red)).arg(wrongWidth)));
+    QVERIFY(longestRun(unmarked, red) < 2);
+
+    // Mended, the entry is drawn as before the mistake.
+    entry.setText(right);
+    entry.markMistakeFrom(-1);
+    QCOMPARE(entry.mistakeFrom(), -1);
+    QCOMPARE(drawn(entry), rightOnly);
+}
+
+// The strings' letters that a face joins in one glyph ("fl", "fi") are drawn
+// each as its own in the entry, in the face of the game's typing.
+void TestTypingLineEdit::lettersAreNeverJoined_data()
+{
+    QTest::addColumn<QString>("letters");
+    QTest::newRow("fl") << "fl";
+    QTest::newRow("fi") << "fi";
+    QTest::newRow("ffi") << "ffi";
+    QTest::newRow("in a string") << "qfflw";
+}
+
+void TestTypingLineEdit::lettersAreNeverJoined()
+{
+    QFETCH(QString, letters);
+
+    const auto glyphs = [&letters](const QFont &font) {
+        QTextLayout layout(letters, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        qsizetype count = 0;
+        for (const QGlyphRun &run : layout.glyphRuns())
+            count += run.glyphIndexes().size();
+        return count;
+    };
+    TypingLineEdit entry;
+    Look::SetTypingFont(&entry, 20);
+    QFont joining = entry.font();
+    joining.setStyleStrategy(QFont::PreferDefault);
+    // The face joins them when left to itself, or the test would show nothing.
+    QVERIFY2(glyphs(joining) < letters.size(), qPrintable(joining.family()));
+    QCOMPARE(glyphs(entry.font()), letters.size());
 }
 
 QTEST_MAIN(TestTypingLineEdit)
