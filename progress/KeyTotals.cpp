@@ -44,11 +44,11 @@ bool KeyTotals::empty() const
 
 std::optional<double> KeyTotals::missRate(int letter) const
 {
-    // Figures written before letters were counted as aimed at have misses alone.
-    const qint64 times = std::max(aimed[letter], misses[letter]);
-    if (times == 0)
+    // Games written before letters were counted as aimed at have misses
+    // alone, and tell no rate.
+    if (aimed[letter] == 0)
         return std::nullopt;
-    return misses[letter] * 100.0 / times;
+    return std::min(misses[letter], aimed[letter]) * 100.0 / aimed[letter];
 }
 
 std::optional<double> KeyTotals::meanPace(int letter) const

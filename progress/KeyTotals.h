@@ -33,7 +33,8 @@ struct KeyTotals
     void trim();
 
     bool empty() const;
-    // Misses in percent of the times the letter was aimed at; none while it never was.
+    // Misses in percent of the times the letter was to be typed; none while
+    // it never was (or only in games that did not count it).
     std::optional<double> missRate(int letter) const;
     // The mean milliseconds from the right letter before; none while never timed.
     std::optional<double> meanPace(int letter) const;

@@ -174,10 +174,15 @@ void TestGameHistory::linesOfEarlierGamesReadBesideNewOnes()
     QCOMPARE(history.summaries()[0].games, 480);
     QCOMPARE((GameHistoryFormat::LineOf(earlier) + "\r\n").toLatin1(), earlierGame);
     QCOMPARE((GameHistoryFormat::LineOf(history.summaries()[0]) + "\r\n").toLatin1(), earlierSummary);
-    // The letters' figures of an earlier game are those it kept: its misses.
+    // An earlier game kept its misses, and tells no miss rate without the
+    // times each letter was to be typed.
     KeyTotals totals;
     totals.add(history.games()[0].figures);
-    QCOMPARE(totals.missRate(TypingFigures::LetterIndex(u'e')), 100.0);
+    QCOMPARE(totals.misses[TypingFigures::LetterIndex(u'e')], 3);
+    QVERIFY(!totals.missRate(TypingFigures::LetterIndex(u'e')));
+    KeyTotals newer;
+    newer.add(history.games()[1].figures);
+    QCOMPARE(newer.missRate(TypingFigures::LetterIndex(u'e')), 6 * 100.0 / 40);
 }
 
 // Past its limit the file folds its older games into summaries that keep
