@@ -394,7 +394,7 @@ void StatisticsPage::ShowHistory()
         QString lastGame = LastGameText().arg(ShownName(*RuleOf(last.difficulty)), SpeedText(last.figures),
                                               AccuracyText(last.figures));
         if (last.practice)
-            lastGame += u' ' + tr("Weak letters were practised: their strings dealt more of the letters you missed.");
+            lastGame += u' ' + tr("Practice of weak letters was on: more of the letters you missed were dealt.");
         LastGame->setText(lastGame);
     }
     if (games == 0) {
