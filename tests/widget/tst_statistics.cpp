@@ -55,6 +55,8 @@ private slots:
     void statisticsFollowEachGameEnded();
     void chartKnowsEachGamesDifficultyAndDay();
     void eachDifficultyIsDrawnItsOwnWay();
+    void lastGameSaysWhenItPractisedWeakLetters_data();
+    void lastGameSaysWhenItPractisedWeakLetters();
     void keysAreColouredByTheirMissesOrTheirSpeed_data();
     void keysAreColouredByTheirMissesOrTheirSpeed();
     void chartDatesEachDaysFirstGameAsRoomAllows_data();
@@ -546,6 +548,31 @@ void TestStatistics::chartDatesEachDaysFirstGameAsRoomAllows()
     }
     if (days.size() == 50)
         QVERIFY(shown.size() < 50);
+}
+
+void TestStatistics::lastGameSaysWhenItPractisedWeakLetters_data()
+{
+    QTest::addColumn<bool>("practice");
+    QTest::newRow("practice off") << false;
+    QTest::newRow("practice on") << true;
+}
+
+// The last game's line on the Statistics tab tells when its strings dealt
+// more of the letters missed, as its line in the history says.
+void TestStatistics::lastGameSaysWhenItPractisedWeakLetters()
+{
+    QFETCH(bool, practice);
+    GameRecord record;
+    record.figures.seconds = 90;
+    record.figures.letterKeys = 10;
+    record.figures.rightKeys = 10;
+    record.practice = practice;
+    start(historyLine(90, 10, 5) + (GameHistoryFormat::LineOf(record) + QStringLiteral("\r\n")).toLatin1());
+    openStatistics();
+    QTRY_VERIFY(Form1->Statistics);
+    const QString said = QStringLiteral("Practice of weak letters was on: more of the letters you missed were dealt.");
+    QCOMPARE(Form1->Statistics->LastGame->text().endsWith(said), practice);
+    QVERIFY(Form1->Statistics->LastGame->text().startsWith(QStringLiteral("Last game (Easy): 7 characters a minute")));
 }
 
 void TestStatistics::keysAreColouredByTheirMissesOrTheirSpeed_data()
