@@ -25,6 +25,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <numeric>
 #include <memory>
 
 #include <sys/stat.h>
@@ -171,8 +172,10 @@ void TestStatistics::gameShowsItsFiguresAndKeepsThem()
     QCOMPARE(figures->Accuracy->text(), QStringLiteral("Accuracy: –"));
 
     int right = 0;
+    QStringList words;
     for (const QString &wrong : {QStringLiteral("1<"), QString(), QStringLiteral("9<")}) {
         const QString word = Form2->WordLabel->text();
+        words << word;
         typeKeys(wrong + word);
         right += word.size();
     }
@@ -204,6 +207,17 @@ void TestStatistics::gameShowsItsFiguresAndKeepsThem()
     QCOMPARE(last.letterKeys, right + 2);
     QCOMPARE(last.rightKeys, right);
     QCOMPARE(last.strings, 3);
+    // Every letter's figures: each key was aimed at a letter of its string,
+    // the two slips kept as typed for the string's first letter, and every
+    // right letter but each string's first timed.
+    QCOMPARE(std::accumulate(last.aimed.begin(), last.aimed.end(), 0), right + 2);
+    for (const QChar letter : words.join(QString()))
+        QVERIFY(last.aimed[TypingFigures::LetterIndex(letter)] > 0);
+    const std::vector<TypingFigures::StandIn> slips{
+        {TypingFigures::LetterIndex(words[0][0]), u'1', 1}, {TypingFigures::LetterIndex(words[2][0]), u'9', 1}};
+    QCOMPARE(last.typedInstead, slips);
+    QCOMPARE(std::accumulate(last.paced.begin(), last.paced.end(), 0), right - 3);
+    QCOMPARE(kept.games().back().practice, false);
 }
 
 // From the first wrong letter on the entry is marked, the letters before it
