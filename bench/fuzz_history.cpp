@@ -52,6 +52,21 @@ GameRecord game(qint64 number)
     record.figures.strings = below(record.figures.rightKeys + 1);
     if (record.figures.letterKeys > record.figures.rightKeys)
         record.figures.misses[below(TypingFigures::LetterCount)] = 1;
+    // Half the games with their letters' figures too, some of them practice.
+    if (number % 2 == 0) {
+        TypingFigures &f = record.figures;
+        f.aimed[below(TypingFigures::LetterCount)] = 1 + below(50);
+        for (int letter = 0; letter < TypingFigures::LetterCount; ++letter) {
+            if (f.misses[letter] > 0)
+                f.typedInstead.push_back({letter, char16_t(0x20 + below(0x2E0)), f.misses[letter]});
+        }
+        if (f.rightKeys > 0) {
+            const int letter = below(TypingFigures::LetterCount);
+            f.paceMilliseconds[letter] = below(5000);
+            f.paced[letter] = 1;
+        }
+        record.practice = number % 3 == 0;
+    }
     return record;
 }
 

@@ -50,7 +50,8 @@ QString withChecksum(const QString &content)
 }
 
 // The fields of a line whose checksum holds; empty with `why` set otherwise.
-std::optional<QStringList> checkedFields(const QString &line, const QString &kind, int count, QString *why)
+std::optional<QStringList> checkedFields(const QString &line, const QString &kind, std::initializer_list<int> counts,
+                                         QString *why)
 {
     const qsizetype mark = line.lastIndexOf(QStringLiteral(" *"));
     if (mark < 0) {
@@ -66,7 +67,7 @@ std::optional<QStringList> checkedFields(const QString &line, const QString &kin
         return std::nullopt;
     }
     const QStringList fields = content.split(QLatin1Char(' '));
-    if (fields.size() != count || fields[0] != kind) {
+    if (std::find(counts.begin(), counts.end(), fields.size()) == counts.end() || fields[0] != kind) {
         *why = QStringLiteral("not a %1 line").arg(kind);
         return std::nullopt;
     }
@@ -118,37 +119,184 @@ QString nameOf(Difficulty difficulty)
     return RuleOf(difficulty)->name.toString();
 }
 
-QString missesText(const TypingFigures &figures)
+// Letters each followed by its count: "e3T1"; "-" for none.
+template<typename Count>
+QString countsText(const std::array<Count, TypingFigures::LetterCount> &counts)
 {
     QString text;
     for (int i = 0; i < TypingFigures::LetterCount; ++i) {
-        if (figures.misses[i] > 0)
-            text += TypingFigures::LetterAt(i) + QString::number(figures.misses[i]);
+        if (counts[i] > 0)
+            text += TypingFigures::LetterAt(i) + QString::number(counts[i]);
     }
     return text.isEmpty() ? NoMisses : text;
 }
 
-bool readMisses(const QString &text, TypingFigures *figures)
+// A count of one item of a field, from `at` on; false for none or one above `most`.
+bool readNumber(const QString &text, qsizetype *at, qint64 most, qint64 *value)
+{
+    qsizetype end = *at;
+    while (end < text.size() && text[end] >= u'0' && text[end] <= u'9' && end - *at < 19)
+        ++end;
+    bool ok = false;
+    *value = text.mid(*at, end - *at).toLongLong(&ok);
+    *at = end;
+    return ok && *value >= 0 && *value <= most;
+}
+
+template<typename Count>
+bool readCounts(const QString &text, std::array<Count, TypingFigures::LetterCount> *counts, qint64 most)
 {
     if (text == NoMisses)
         return true;
     qsizetype at = 0;
     while (at < text.size()) {
-        const int index = TypingFigures::LetterIndex(text[at]);
-        qsizetype end = ++at;
-        while (end < text.size() && text[end].isDigit())
-            ++end;
-        int count = 0;
-        if (index < 0 || figures->misses[index] > 0 || !readCount(text.mid(at, end - at), &count) || count == 0)
+        const int index = TypingFigures::LetterIndex(text[at++]);
+        qint64 count = 0;
+        if (index < 0 || (*counts)[index] > 0 || !readNumber(text, &at, most, &count) || count == 0)
             return false;
-        figures->misses[index] = count;
-        at = end;
+        (*counts)[index] = Count(count);
     }
+    return !text.isEmpty();
+}
+
+bool readMisses(const QString &text, TypingFigures *figures)
+{
+    if (!readCounts(text, &figures->misses, mostKeysIn(GameSeconds)))
+        return false;
     // Each miss is a letter keystroke that was not right.
     qint64 misses = 0;
     for (const int count : figures->misses)
         misses += count;
-    return !text.isEmpty() && misses <= qint64(figures->letterKeys) - figures->rightKeys;
+    return misses <= qint64(figures->letterKeys) - figures->rightKeys;
+}
+
+QString typedText(char16_t typed)
+{
+    if (TypingFigures::LetterIndex(QChar(typed)) >= 0)
+        return QString(QChar(typed));
+    return QStringLiteral("'%1").arg(uint(typed), 4, 16, QLatin1Char('0'));
+}
+
+QString standInText(int wanted, char16_t typed, qint64 count)
+{
+    return TypingFigures::LetterAt(wanted) + typedText(typed) + QString::number(count);
+}
+
+// Reads "er2e'00fc1" item by item, each handed to `take`, which refuses a
+// repeated or impossible one.
+template<typename Take>
+bool readStandIns(const QString &text, qint64 most, Take take)
+{
+    if (text == NoMisses)
+        return true;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const int wanted = TypingFigures::LetterIndex(text[at++]);
+        if (wanted < 0 || at >= text.size())
+            return false;
+        char16_t typed = 0;
+        if (text[at] == u'\'') {
+            bool ok = false;
+            const QString hex = text.mid(at + 1, 4);
+            typed = char16_t(hex.toUShort(&ok, 16));
+            if (!ok || hex.size() != 4)
+                return false;
+            at += 5;
+        } else if (TypingFigures::LetterIndex(text[at]) >= 0) {
+            typed = text[at++].unicode();
+        } else {
+            return false;
+        }
+        qint64 count = 0;
+        if (!readNumber(text, &at, most, &count) || count == 0 || !take(wanted, typed, count))
+            return false;
+    }
+    return !text.isEmpty();
+}
+
+template<typename Count>
+QString paceText(const std::array<Count, TypingFigures::LetterCount> &milliseconds,
+                 const std::array<Count, TypingFigures::LetterCount> &timed)
+{
+    QString text;
+    for (int i = 0; i < TypingFigures::LetterCount; ++i) {
+        if (timed[i] > 0)
+            text += TypingFigures::LetterAt(i) + QString::number(milliseconds[i]) + u'/' + QString::number(timed[i]);
+    }
+    return text.isEmpty() ? NoMisses : text;
+}
+
+template<typename Count>
+bool readPace(const QString &text, std::array<Count, TypingFigures::LetterCount> *milliseconds,
+              std::array<Count, TypingFigures::LetterCount> *timed, qint64 mostMilliseconds, qint64 mostTimed)
+{
+    if (text == NoMisses)
+        return true;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const int index = TypingFigures::LetterIndex(text[at++]);
+        qint64 spent = 0;
+        qint64 count = 0;
+        if (index < 0 || (*timed)[index] > 0 || !readNumber(text, &at, mostMilliseconds, &spent)
+            || at >= text.size() || text[at++] != u'/' || !readNumber(text, &at, mostTimed, &count) || count == 0)
+            return false;
+        (*milliseconds)[index] = Count(spent);
+        (*timed)[index] = Count(count);
+    }
+    return !text.isEmpty();
+}
+
+bool hasKeyFigures(const TypingFigures &f)
+{
+    const auto any = [](const std::array<int, TypingFigures::LetterCount> &counts) {
+        return std::any_of(counts.begin(), counts.end(), [](int count) { return count > 0; });
+    };
+    return any(f.aimed) || any(f.paced) || !f.typedInstead.empty();
+}
+
+// The letters' figures of one game: no more aimed at than keys, no more
+// stand-ins than misses, no more timed than right keys, and no more time
+// between right letters than the game lasted.
+bool readKeyFigures(const QStringList &fields, TypingFigures *f)
+{
+    const qint64 keys = f->letterKeys;
+    if (!readCounts(fields[9], &f->aimed, keys))
+        return false;
+    std::array<qint64, TypingFigures::LetterCount> standIns{};
+    const bool standInsRead = readStandIns(fields[10], keys, [&](int wanted, char16_t typed, qint64 count) {
+        for (const TypingFigures::StandIn &known : f->typedInstead) {
+            if (known.wanted == wanted && known.typed == typed)
+                return false;
+        }
+        standIns[wanted] += count;
+        f->typedInstead.push_back({wanted, typed, int(count)});
+        return standIns[wanted] <= f->misses[wanted]
+            && f->typedInstead.size() <= std::size_t(TypingFigures::MostStandIns);
+    });
+    const qint64 mostMilliseconds = (qint64(f->seconds) + 2) * 1000;
+    if (!standInsRead || !readPace(fields[11], &f->paceMilliseconds, &f->paced, mostMilliseconds, f->rightKeys))
+        return false;
+    qint64 aimed = 0, timed = 0, spent = 0;
+    for (int i = 0; i < TypingFigures::LetterCount; ++i) {
+        aimed += f->aimed[i];
+        timed += f->paced[i];
+        spent += f->paceMilliseconds[i];
+    }
+    return aimed <= keys && timed <= f->rightKeys && spent <= mostMilliseconds;
+}
+
+bool readKeyTotals(const QStringList &fields, qint64 games, KeyTotals *keys)
+{
+    // Each figure of a letter is at most every key of every game folded in.
+    const qint64 most = games * mostKeysIn(GameSeconds);
+    const qint64 mostMilliseconds = games * (GameSeconds + 2) * 1000;
+    return readCounts(fields[7], &keys->aimed, most) && readCounts(fields[8], &keys->misses, most)
+        && readStandIns(fields[9], most,
+                        [&](int wanted, char16_t typed, qint64 count) {
+                            return keys->typedInstead.emplace(std::pair{wanted, typed}, count).second
+                                && keys->typedInstead.size() <= std::size_t(KeyTotals::MostStandIns);
+                        })
+        && readPace(fields[10], &keys->paceMilliseconds, &keys->paced, mostMilliseconds, most);
 }
 
 bool faster(const TypingFigures &a, const TypingFigures &b)
@@ -197,32 +345,52 @@ namespace GameHistoryFormat {
 QString LineOf(const GameRecord &record)
 {
     const TypingFigures &f = record.figures;
-    return withChecksum(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
-                            .arg(GameWord)
-                            .arg(record.endedAt)
-                            .arg(nameOf(record.difficulty))
-                            .arg(record.capitals ? 1 : 0)
-                            .arg(f.seconds)
-                            .arg(f.letterKeys)
-                            .arg(f.rightKeys)
-                            .arg(f.strings)
-                            .arg(missesText(f)));
+    QString content = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
+                          .arg(GameWord)
+                          .arg(record.endedAt)
+                          .arg(nameOf(record.difficulty))
+                          .arg(record.capitals ? 1 : 0)
+                          .arg(f.seconds)
+                          .arg(f.letterKeys)
+                          .arg(f.rightKeys)
+                          .arg(f.strings)
+                          .arg(countsText(f.misses));
+    if (record.practice || hasKeyFigures(f)) {
+        QString standIns;
+        for (const TypingFigures::StandIn &standIn : f.typedInstead)
+            standIns += standInText(standIn.wanted, standIn.typed, standIn.count);
+        content += QStringLiteral(" %1 %2 %3 %4")
+                       .arg(countsText(f.aimed), standIns.isEmpty() ? NoMisses : standIns,
+                            paceText(f.paceMilliseconds, f.paced))
+                       .arg(record.practice ? 1 : 0);
+    }
+    return withChecksum(content);
 }
 
 QString LineOf(const GameSummary &summary)
 {
-    return withChecksum(QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
-                            .arg(SummaryWord, nameOf(summary.difficulty))
-                            .arg(summary.games)
-                            .arg(summary.fastest.rightKeys)
-                            .arg(summary.fastest.seconds)
-                            .arg(summary.mostAccurate.rightKeys)
-                            .arg(summary.mostAccurate.letterKeys));
+    QString content = QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                          .arg(SummaryWord, nameOf(summary.difficulty))
+                          .arg(summary.games)
+                          .arg(summary.fastest.rightKeys)
+                          .arg(summary.fastest.seconds)
+                          .arg(summary.mostAccurate.rightKeys)
+                          .arg(summary.mostAccurate.letterKeys);
+    const KeyTotals &keys = summary.keys;
+    if (!keys.empty() || !keys.typedInstead.empty()) {
+        QString standIns;
+        for (const auto &[key, count] : keys.typedInstead)
+            standIns += standInText(key.first, key.second, count);
+        content += QStringLiteral(" %1 %2 %3 %4")
+                       .arg(countsText(keys.aimed), countsText(keys.misses), standIns.isEmpty() ? NoMisses : standIns,
+                            paceText(keys.paceMilliseconds, keys.paced));
+    }
+    return withChecksum(content);
 }
 
 std::optional<GameRecord> ReadGame(const QString &line, QString *why)
 {
-    const std::optional<QStringList> fields = checkedFields(line, GameWord, 9, why);
+    const std::optional<QStringList> fields = checkedFields(line, GameWord, {9, 13}, why);
     if (!fields)
         return std::nullopt;
     GameRecord record;
@@ -233,25 +401,29 @@ std::optional<GameRecord> ReadGame(const QString &line, QString *why)
     const QString &capitals = (*fields)[3];
     if (!ok || !difficulty || (capitals != u"0" && capitals != u"1") || !readCount((*fields)[4], &f.seconds)
         || !readCount((*fields)[5], &f.letterKeys) || !readCount((*fields)[6], &f.rightKeys)
-        || !readCount((*fields)[7], &f.strings) || !possibleGame(f) || !readMisses((*fields)[8], &f)) {
+        || !readCount((*fields)[7], &f.strings) || !possibleGame(f) || !readMisses((*fields)[8], &f)
+        || (fields->size() == 13
+            && (!readKeyFigures(*fields, &f) || ((*fields)[12] != u"0" && (*fields)[12] != u"1")))) {
         *why = QStringLiteral("a figure out of its range");
         return std::nullopt;
     }
     record.difficulty = *difficulty;
     record.capitals = capitals == u"1";
+    record.practice = fields->size() == 13 && (*fields)[12] == u"1";
     return record;
 }
 
 std::optional<GameSummary> ReadSummary(const QString &line, QString *why)
 {
-    const std::optional<QStringList> fields = checkedFields(line, SummaryWord, 7, why);
+    const std::optional<QStringList> fields = checkedFields(line, SummaryWord, {7, 11}, why);
     if (!fields)
         return std::nullopt;
     GameSummary summary;
     const std::optional<Difficulty> difficulty = readDifficulty((*fields)[1]);
     if (!difficulty || !readGames((*fields)[2], &summary.games) || !readCount((*fields)[3], &summary.fastest.rightKeys)
         || !readCount((*fields)[4], &summary.fastest.seconds) || !readCount((*fields)[5], &summary.mostAccurate.rightKeys)
-        || !readCount((*fields)[6], &summary.mostAccurate.letterKeys) || !possibleBests(summary)) {
+        || !readCount((*fields)[6], &summary.mostAccurate.letterKeys) || !possibleBests(summary)
+        || (fields->size() == 11 && !readKeyTotals(*fields, summary.games, &summary.keys))) {
         *why = QStringLiteral("a figure out of its range");
         return std::nullopt;
     }
@@ -443,7 +615,10 @@ void GameHistory::foldOldGames(std::size_t kept)
         if (summary == m_summaries.end())
             summary = m_summaries.insert(m_summaries.end(), GameSummary{.difficulty = game->difficulty});
         fold(*summary, game->figures);
+        summary->keys.add(game->figures);
     }
+    for (GameSummary &summary : m_summaries)
+        summary.keys.trim();
     m_games.erase(m_games.begin(), dropped);
 }
 

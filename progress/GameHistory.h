@@ -1,6 +1,7 @@
 #pragma once
 
 #include "progress/GameRules.h"
+#include "progress/KeyTotals.h"
 #include "progress/TypingFigures.h"
 
 #include <QObject>
@@ -16,6 +17,8 @@ struct GameRecord
     qint64 endedAt = 0; // seconds since 1970, UTC
     Difficulty difficulty = Difficulty::Easy;
     bool capitals = false;
+    // Whether the strings dealt more of the letters the player missed.
+    bool practice = false;
     TypingFigures figures;
 
     friend bool operator==(const GameRecord &, const GameRecord &) = default;
@@ -32,6 +35,8 @@ struct GameSummary
     // accuracy as its game's right letters and letter keystrokes.
     TypingFigures fastest{};
     TypingFigures mostAccurate{};
+    // Every letter's figures over the games folded in.
+    KeyTotals keys{};
 
     friend bool operator==(const GameSummary &, const GameSummary &) = default;
 };
@@ -46,9 +51,17 @@ struct Bests
 
 // The record format: one line a game, each with its checksum, so a line cut
 // short by a crash, or damaged, is told apart and skipped on its own.
-//   game <ended at> <Easy|Medium|Hard> <capitals 0|1> <seconds> <letter keys> <right keys> <strings> <misses> *<crc32>
-//   summary <Easy|Medium|Hard> <games> <right> <seconds> <right> <letter keys> *<crc32>
-// <misses> is "-" or letters each followed by its count: "e3T1". A line ends
+//   game <ended at> <Easy|Medium|Hard> <capitals 0|1> <seconds> <letter keys> <right keys> <strings> <misses>
+//        [<aimed> <typed instead> <pace> <practice 0|1>] *<crc32>
+//   summary <Easy|Medium|Hard> <games> <right> <seconds> <right> <letter keys>
+//        [<aimed> <misses> <typed instead> <pace>] *<crc32>
+// <misses> and <aimed> are "-" or letters each followed by its count: "e3T1".
+// <typed instead> is "-" or, for each kind of slip, the letter wanted, the
+// character typed (a letter as itself, any other as ' and four hex digits)
+// and its count: "er2e'00fc1". <pace> is "-" or letters each followed by
+// milliseconds, "/" and the letters timed: "e1840/7". The bracketed fields
+// are written only for a game or summary that has figures of its letters, so
+// a line of a game without them is as the game wrote it before. A line ends
 // in CR LF; any mix of CR and LF ends one when read. A line whose checksum
 // holds but whose figures no game can have (more right keys than keys, more
 // keys than MostKeysASecond a second, a game longer than GameSeconds) is
@@ -83,8 +96,9 @@ public:
     // rewritten and keeps growing, a line a game.
     static constexpr int MostGames = 1000;
     static constexpr int KeptGames = 500;
-    // A file kept short is about 70 KB; one that kept growing holds some
-    // 200,000 games in this many bytes. A larger file is refused whole with a
+    // A file kept short is about 70 KB, some 300 KB with every letter's
+    // figures (a game's line is a few hundred bytes, at most some 4 KB); one
+    // that kept growing holds tens of thousands of games in this many bytes. A larger file is refused whole with a
     // message, never read in part.
     static constexpr qint64 MostBytes = 16 * 1024 * 1024;
     // Far more than any player types, even with a key held down.

@@ -79,7 +79,23 @@ int RewardOf(Difficulty difficulty)
     return rule ? rule->reward : 0;
 }
 
-QString RandomLetters(Difficulty difficulty, bool capitals)
+namespace {
+
+int weightedLetter(const LetterWeights &weights)
+{
+    int total = 0;
+    for (const int weight : weights)
+        total += weight;
+    int drawn = Random(total);
+    int letter = 0;
+    while (drawn >= weights[letter])
+        drawn -= weights[letter++];
+    return letter;
+}
+
+} // namespace
+
+QString RandomLetters(Difficulty difficulty, bool capitals, const LetterWeights *weights)
 {
     const DifficultyRule *rule = RuleOf(difficulty);
     if (!rule)
@@ -90,7 +106,7 @@ QString RandomLetters(Difficulty difficulty, bool capitals)
     for (int i = 0; i < length; ++i) {
         // The case is drawn before the letter, and only with capitals on.
         const bool capital = capitals && Random(2) == 1;
-        const QChar letter = Alphabet[Random(int(Alphabet.size()))];
+        const QChar letter = Alphabet[weights ? weightedLetter(*weights) : Random(int(Alphabet.size()))];
         word += capital ? letter.toUpper() : letter;
     }
     return word;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <span>
 
 // The game's rules: what each difficulty deals and pays, what aliens and
@@ -31,9 +32,14 @@ QString LengthDescription(const DifficultyRule &rule);
 // Coins for each string dealt; nothing before a difficulty is picked.
 int RewardOf(Difficulty difficulty);
 
+// How likely each letter a to z is drawn, against the others.
+using LetterWeights = std::array<int, 26>;
+
 // The next string to type: one length draw, then for each letter a case draw
-// (only with capitals on) followed by the letter draw.
-QString RandomLetters(Difficulty difficulty, bool capitals);
+// (only with capitals on) followed by the letter draw. Without weights each
+// letter is equally likely; with them (none zero), in their proportions, by
+// one draw as well, so lengths and cases come as they would without them.
+QString RandomLetters(Difficulty difficulty, bool capitals, const LetterWeights *weights = nullptr);
 
 // A timed game lasts this many seconds.
 inline constexpr int GameSeconds = 90;

@@ -11,6 +11,7 @@ namespace {
 const QString Section = QStringLiteral("[General]");
 const QString SoundsKey = QStringLiteral("Sounds");
 const QString KeyboardKey = QStringLiteral("Keyboard");
+const QString PracticeKey = QStringLiteral("PracticeWeakLetters");
 
 QString boolText(bool on)
 {
@@ -48,13 +49,16 @@ GameSettings GameSettings::fromLines(const QStringList &lines)
             readBool(text.sliced(equals + 1), settings.soundsOn);
         else if (key == KeyboardKey)
             readBool(text.sliced(equals + 1), settings.keyboardShown);
+        else if (key == PracticeKey)
+            readBool(text.sliced(equals + 1), settings.practiceWeakLetters);
     }
     return settings;
 }
 
 QStringList GameSettings::lines() const
 {
-    return {Section, SoundsKey + u'=' + boolText(soundsOn), KeyboardKey + u'=' + boolText(keyboardShown)};
+    return {Section, SoundsKey + u'=' + boolText(soundsOn), KeyboardKey + u'=' + boolText(keyboardShown),
+            PracticeKey + u'=' + boolText(practiceWeakLetters)};
 }
 
 GameSettings GameSettings::read()

@@ -16,6 +16,8 @@ struct GameSettings
     bool soundsOn = true;
     // Whether the typing screen shows the keyboard.
     bool keyboardShown = true;
+    // Whether the strings deal more of the letters the player misses.
+    bool practiceWeakLetters = false;
 
     // Reads the settings from the file in the working directory.
     static GameSettings read();

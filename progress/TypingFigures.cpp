@@ -53,21 +53,48 @@ bool TypingFigures::EntryIsRight(QStringView entry, QStringView target)
     return entry.size() <= target.size() && commonStart(entry, target) == entry.size();
 }
 
-bool TypingFigures::CountEdit(QStringView before, QStringView after, QStringView target)
+void TypingFigures::StartGame()
+{
+    typedInstead.reserve(MostStandIns);
+}
+
+bool TypingFigures::CountEdit(QStringView before, QStringView after, QStringView target, qint64 milliseconds)
 {
     const auto [start, added] = addedLetters(before, after);
     const qsizetype rightUpTo = commonStart(after, target);
+    const bool timed = milliseconds >= 0 && added == 1 && start > 0 && lastRight.at >= 0
+        && milliseconds >= lastRight.at;
     for (qsizetype at = start; at < start + added; ++at) {
         ++letterKeys;
+        const int index = at < target.size() ? LetterIndex(target[at]) : -1;
+        if (index >= 0)
+            ++aimed[index];
         if (at < rightUpTo) {
             ++rightKeys;
-        } else if (at < target.size()) {
-            const int index = LetterIndex(target[at]);
-            if (index >= 0)
-                ++misses[index];
+            if (timed && index >= 0) {
+                paceMilliseconds[index] += int(milliseconds - lastRight.at);
+                ++paced[index];
+            }
+            if (milliseconds >= 0)
+                lastRight.at = milliseconds;
+        } else if (index >= 0) {
+            ++misses[index];
+            countStandIn(index, after[at].unicode());
         }
     }
     return !EntryIsRight(after, target);
+}
+
+void TypingFigures::countStandIn(int wanted, char16_t typed)
+{
+    for (StandIn &standIn : typedInstead) {
+        if (standIn.wanted == wanted && standIn.typed == typed) {
+            ++standIn.count;
+            return;
+        }
+    }
+    if (typedInstead.size() < std::size_t(MostStandIns))
+        typedInstead.push_back({wanted, typed, 1});
 }
 
 double TypingFigures::charactersPerMinute() const

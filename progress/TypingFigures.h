@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 // What one timed game tells about the player's typing, counted from the
 // game's own keystrokes, and the figures a player reads from it. Every figure
@@ -27,10 +28,45 @@ public:
     int strings = 0;
     // How often each letter of the string was missed, a to z then A to Z.
     std::array<int, LetterCount> misses{};
+    // How often each letter was the one to type when a letter was added:
+    // right or missed, so a letter's miss rate is misses over this.
+    std::array<int, LetterCount> aimed{};
+    // The milliseconds from the right letter before to each right letter,
+    // summed, and how many letters were timed: only a letter typed on its
+    // own after another of its string, so neither the reading of a new
+    // string nor a paste counts as typing time.
+    std::array<int, LetterCount> paceMilliseconds{};
+    std::array<int, LetterCount> paced{};
 
+    // What was typed in place of a letter, and how often.
+    struct StandIn
+    {
+        int wanted = 0; // a key of `misses`
+        char16_t typed = 0;
+        int count = 0;
+
+        friend bool operator==(const StandIn &, const StandIn &) = default;
+    };
+    // In the order first typed. A game keeps at most MostStandIns kinds
+    // (each letter for each other is far more than anyone types): room for
+    // them is made as a game starts, so a keystroke never waits on memory.
+    std::vector<StandIn> typedInstead{};
+    static constexpr int MostStandIns = 256;
+
+    // Where the clock of the running game stood at its last right letter;
+    // the game's own state, not one of its figures.
+    struct LastRight
+    {
+        qint64 at = -1;
+        friend bool operator==(const LastRight &, const LastRight &) { return true; }
+    } lastRight{};
+
+    // Makes room for a game's stand-ins.
+    void StartGame();
     // Counts the edit that turned `before` into `after` while `target` was
-    // the string to type. Gives whether the entry now holds a mistake.
-    bool CountEdit(QStringView before, QStringView after, QStringView target);
+    // the string to type, `milliseconds` into the game (negative: untimed).
+    // Gives whether the entry now holds a mistake.
+    bool CountEdit(QStringView before, QStringView after, QStringView target, qint64 milliseconds = -1);
 
     int errors() const { return letterKeys - rightKeys; }
     // Right letters per minute of the game's clock; 0 before its first second.
@@ -67,6 +103,9 @@ public:
     static Slip FirstSlip(QStringView before, QStringView after, QStringView target);
 
     friend bool operator==(const TypingFigures &, const TypingFigures &) = default;
+
+private:
+    void countStandIn(int wanted, char16_t typed);
 };
 
 // The figures as the game shows them, rounded as the player reads them, in the

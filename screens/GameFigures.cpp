@@ -139,6 +139,8 @@ QString GameFigures::SlipNews(QChar typed, QChar wanted)
 void GameFigures::StartGame()
 {
     m_figures = {};
+    m_figures.StartGame();
+    m_clock.start();
     m_before.clear();
     showMistake(-1);
     showRunning();
@@ -150,7 +152,7 @@ QString GameFigures::EntryTyped(const QString &string)
 {
     const QString entry = m_entry->text();
     const TypingFigures::Slip slip = TypingFigures::FirstSlip(m_before, entry, string);
-    const bool mistake = m_figures.CountEdit(m_before, entry, string);
+    const bool mistake = m_figures.CountEdit(m_before, entry, string, m_clock.elapsed());
     showMistake(mistake ? TypingFigures::RightLength(entry, string) : -1);
     m_before = entry;
     return slip.happened() ? SlipNews(slip.typed, slip.wanted) : QString();
@@ -169,7 +171,7 @@ void GameFigures::ClockTicked(int seconds)
     showRunning();
 }
 
-void GameFigures::GameEnded(Difficulty difficulty, bool capitals)
+void GameFigures::GameEnded(Difficulty difficulty, bool capitals, bool practice)
 {
     showRunning();
     const QString accuracy = AccuracyText(m_figures);
@@ -185,6 +187,7 @@ void GameFigures::GameEnded(Difficulty difficulty, bool capitals)
     record.endedAt = QDateTime::currentSecsSinceEpoch();
     record.difficulty = difficulty;
     record.capitals = capitals;
+    record.practice = practice;
     record.figures = m_figures;
     try {
         TypingHistory->Record(record);

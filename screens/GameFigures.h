@@ -3,6 +3,7 @@
 #include "progress/GameRules.h"
 #include "progress/TypingFigures.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 
@@ -47,8 +48,9 @@ public:
     // The entry matched and was cleared for the next string.
     void StringCompleted();
     void ClockTicked(int seconds);
-    // Writes the game into the history and shows how it went.
-    void GameEnded(Difficulty difficulty, bool capitals);
+    // Writes the game into the history and shows how it went; `practice`
+    // says whether its strings dealt more of the letters missed.
+    void GameEnded(Difficulty difficulty, bool capitals, bool practice = false);
 
 private:
     void showRunning();
@@ -57,4 +59,6 @@ private:
     TypingLineEdit *m_entry;
     QString m_before;
     TypingFigures m_figures;
+    // Times each letter from the right one before it.
+    QElapsedTimer m_clock;
 };

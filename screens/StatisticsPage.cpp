@@ -1,12 +1,18 @@
 #include "screens/StatisticsPage.h"
 
 #include "progress/GameHistory.h"
+#include "system/DesktopKeymap.h"
+#include "widgets/GameButton.h"
+#include "widgets/OnScreenKeyboard.h"
 #include "widgets/ProgressChart.h"
 #include "screens/Look.h"
 
+#include <QButtonGroup>
 #include <QDateTime>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -156,7 +162,115 @@ QString chartSummary(const std::vector<ProgressChart::Game> &games, const QStrin
     return summary + playedSummary(games, difficulties);
 }
 
+// The worst keys named, at most this many.
+constexpr int WorstKeyCount = 3;
+// Stand-ins named for each worst key, at most.
+constexpr int StandInCount = 3;
+
+// Capitals counted with their small letters, the stand-ins too.
+KeyTotals foldedCases(const KeyTotals &totals)
+{
+    KeyTotals folded;
+    for (int letter = 0; letter < KeyTotals::LetterCount; ++letter) {
+        const int small = letter % 26;
+        folded.aimed[small] += totals.aimed[letter];
+        folded.misses[small] += totals.misses[letter];
+        folded.paceMilliseconds[small] += totals.paceMilliseconds[letter];
+        folded.paced[small] += totals.paced[letter];
+    }
+    for (const auto &[key, count] : totals.typedInstead)
+        folded.typedInstead[{key.first % 26, key.second}] += count;
+    return folded;
+}
+
+bool hasLetterFigures(const TypingFigures &figures)
+{
+    return std::any_of(figures.aimed.begin(), figures.aimed.end(), [](int count) { return count > 0; });
+}
+
+QString typedName(char16_t typed)
+{
+    //: A blank typed in place of a letter, in the list of the letters typed instead.
+    return typed == u' ' ? StatisticsPage::tr("space") : QString(QChar(typed));
+}
+
+QString worstMissesText(const KeyTotals &keys, int games, QStringList *named)
+{
+    std::vector<int> letters;
+    for (int letter = 0; letter < 26; ++letter) {
+        if (keys.missRate(letter) && keys.misses[letter] > 0)
+            letters.push_back(letter);
+    }
+    std::stable_sort(letters.begin(), letters.end(), [&](int a, int b) {
+        return *keys.missRate(a) > *keys.missRate(b);
+    });
+    if (letters.empty())
+        return games == 1 ? StatisticsPage::tr("No key missed in your last game.")
+                          //: %n is the number of games, two or more.
+                          : StatisticsPage::tr("No key missed in your last %n games.", nullptr, games);
+    QStringList lines;
+    lines << (games == 1 ? StatisticsPage::tr("Keys missed most in your last game:")
+                         //: %n is the number of games, two or more.
+                         : StatisticsPage::tr("Keys missed most in your last %n games:", nullptr, games));
+    for (std::size_t i = 0; i < letters.size() && i < std::size_t(WorstKeyCount); ++i) {
+        const int letter = letters[i];
+        named->append(QString(TypingFigures::LetterAt(letter)));
+        //: A key missed most: %1 its letter, %2 its miss rate ("12%"), %3 its misses, %4 the times it was to be typed.
+        QString line = StatisticsPage::tr("%1: %2 missed, %3 of %4 times").arg(TypingFigures::LetterAt(letter))
+                           .arg(PercentText(std::lround(*keys.missRate(letter))))
+                           .arg(keys.misses[letter])
+                           .arg(keys.aimed[letter]);
+        QStringList standIns;
+        for (const auto &[typed, count] : keys.standInsFor(letter, StandInCount))
+            standIns << typedName(typed);
+        if (!standIns.isEmpty())
+            //: Follows a key missed most: %1 the characters typed in its place most often ("r, w").
+            line += StatisticsPage::tr("; typed instead: %1").arg(standIns.join(QStringLiteral(", ")));
+        lines << line + u'.';
+    }
+    return lines.join(u'\n');
+}
+
+QString slowestText(const KeyTotals &keys, int games, QStringList *named)
+{
+    std::vector<int> letters;
+    for (int letter = 0; letter < 26; ++letter) {
+        if (keys.meanPace(letter))
+            letters.push_back(letter);
+    }
+    std::stable_sort(letters.begin(), letters.end(), [&](int a, int b) { return *keys.meanPace(a) > *keys.meanPace(b); });
+    if (letters.empty())
+        return StatisticsPage::tr("No key timed yet: each key's speed shows after your next game.");
+    QStringList lines;
+    lines << (games == 1 ? StatisticsPage::tr("Slowest keys in your last game:")
+                         //: %n is the number of games, two or more.
+                         : StatisticsPage::tr("Slowest keys in your last %n games:", nullptr, games));
+    for (std::size_t i = 0; i < letters.size() && i < std::size_t(WorstKeyCount); ++i) {
+        named->append(QString(TypingFigures::LetterAt(letters[i])));
+        //: A slowest key: %1 its letter, %2 the milliseconds on average from the right letter before it.
+        lines << StatisticsPage::tr("%1: %2 milliseconds after the letter before, on average.")
+                     .arg(TypingFigures::LetterAt(letters[i]))
+                     .arg(std::lround(*keys.meanPace(letters[i])));
+    }
+    return lines.join(u'\n');
+}
+
 } // namespace
+
+QColor StatisticsPage::HeatColour(double share)
+{
+    // Light green, light yellow, light red: each under a dark letter at well
+    // over 4.5:1, and told apart by lightness as well as by hue.
+    static const QColor stops[] = {QColor(0xB4, 0xE4, 0xB4), QColor(0xF5, 0xE0, 0x8A), QColor(0xF4, 0x9C, 0x9C)};
+    const double at = std::clamp(share, 0.0, 1.0) * 2;
+    const int from = std::min(int(at), 1);
+    const double part = at - from;
+    const QColor &a = stops[from];
+    const QColor &b = stops[from + 1];
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * part),
+                            float(a.greenF() + (b.greenF() - a.greenF()) * part),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * part));
+}
 
 StatisticsPage::StatisticsPage(QWidget *parent)
     : QWidget(parent)
@@ -166,6 +280,12 @@ StatisticsPage::StatisticsPage(QWidget *parent)
     , MissedMost(pageLabel(QString(), 16))
     , ChartCaption(pageLabel(QString(), 16))
     , Chart(new ProgressChart)
+    , ChartButton(new GameButton(tr("Chart", "the view of the last games' chart")))
+    , MissesButton(new GameButton(tr("Misses", "the view of the keys by misses")))
+    , SpeedButton(new GameButton(tr("Speed", "the view of the keys by speed")))
+    , Keys(new OnScreenKeyboard)
+    , WorstKeys(pageLabel(QString(), 14))
+    , m_views(new QStackedWidget)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(5, 10, 5, 10);
@@ -210,7 +330,40 @@ StatisticsPage::StatisticsPage(QWidget *parent)
         m_difficulties << ShownName(rule);
     Chart->setKindNames(m_difficulties);
     Chart->setMinimumHeight(160);
-    layout->addWidget(Chart, 1);
+
+    auto *views = new QButtonGroup(this);
+    auto *viewRow = new QHBoxLayout;
+    viewRow->setContentsMargins(5, 0, 5, 0);
+    const std::pair<QPushButton *, QString> buttons[] = {
+        {ChartButton, tr("Show the chart of your last games")},
+        {MissesButton, tr("Show your keys coloured by misses")},
+        {SpeedButton, tr("Show your keys coloured by speed")},
+    };
+    for (const auto &[button, name] : buttons) {
+        Look::SetFont(button, 16);
+        button->setCheckable(true);
+        button->setAccessibleName(name);
+        views->addButton(button);
+        viewRow->addWidget(button);
+    }
+    ChartButton->setChecked(true);
+    layout->addLayout(viewRow);
+
+    auto *keysPage = new QWidget;
+    auto *keysLayout = new QVBoxLayout(keysPage);
+    keysLayout->setContentsMargins(0, 0, 0, 0);
+    keysLayout->addWidget(Keys);
+    WorstKeys->setWordWrap(true);
+    WorstKeys->setAccessibleDescription(tr("Worst keys"));
+    keysLayout->addWidget(WorstKeys);
+    keysLayout->addStretch(1);
+    m_views->addWidget(Chart);
+    m_views->addWidget(keysPage);
+    layout->addWidget(m_views, 1);
+
+    connect(ChartButton, &QPushButton::clicked, this, [this] { ShowView(View::Chart); });
+    connect(MissesButton, &QPushButton::clicked, this, [this] { ShowView(View::Misses); });
+    connect(SpeedButton, &QPushButton::clicked, this, [this] { ShowView(View::Speed); });
 
     connect(TypingHistory, &GameHistory::recorded, this, &StatisticsPage::ShowHistory);
     ShowHistory();
@@ -241,7 +394,14 @@ void StatisticsPage::ShowHistory()
     const std::vector<GameRecord> &records = TypingHistory->games();
     const auto first = records.end() - std::min<std::ptrdiff_t>(records.size(), ChartGames);
     TypingFigures missed;
+    m_keys = {};
+    m_keyGames = 0;
     for (auto record = first; record != records.end(); ++record) {
+        // Games from before the keys were counted tell no miss rate.
+        if (hasLetterFigures(record->figures)) {
+            m_keys.add(record->figures);
+            ++m_keyGames;
+        }
         chart.push_back({record->figures.charactersPerMinute(), record->figures.accuracy(),
                          int(record->difficulty) - int(Difficulty::Easy),
                          QDateTime::fromSecsSinceEpoch(record->endedAt).date()});
@@ -250,10 +410,14 @@ void StatisticsPage::ShowHistory()
     }
     const QString missedLetters = missed.mostMissed();
     MissedMost->setText(missedLetters.isEmpty() ? QString() : MissedMostText(int(chart.size()), missedLetters));
+    m_keys = foldedCases(m_keys);
     if (!records.empty()) {
         const GameRecord &last = records.back();
-        LastGame->setText(LastGameText().arg(ShownName(*RuleOf(last.difficulty)), SpeedText(last.figures),
-                                             AccuracyText(last.figures)));
+        QString lastGame = LastGameText().arg(ShownName(*RuleOf(last.difficulty)), SpeedText(last.figures),
+                                              AccuracyText(last.figures));
+        if (last.practice)
+            lastGame += u' ' + tr("Practice of weak letters was on: more of the letters you missed were dealt.");
+        LastGame->setText(lastGame);
     }
     if (games == 0) {
         Games->setText(NoGames());
@@ -269,4 +433,64 @@ void StatisticsPage::ShowHistory()
     Chart->setVisible(!chart.empty());
     Chart->setGames(chart);
     Chart->setAccessibleDescription(chartSummary(chart, m_difficulties));
+    showKeys();
+}
+
+void StatisticsPage::ShowView(View view)
+{
+    m_view = view;
+    const std::pair<View, QPushButton *> buttons[] = {
+        {View::Chart, ChartButton}, {View::Misses, MissesButton}, {View::Speed, SpeedButton}};
+    for (const auto &[shown, button] : buttons)
+        button->setChecked(shown == view);
+    ChartCaption->setVisible(view == View::Chart);
+    // The desktop's keymap is read when the keyboard is first looked at.
+    if (view != View::Chart && !m_keymapRead) {
+        m_keymapRead = true;
+        Keys->setKeys(DesktopKeyboardLayout());
+    }
+    m_views->setCurrentIndex(view == View::Chart ? 0 : 1);
+    showKeys();
+}
+
+void StatisticsPage::showKeys()
+{
+    const bool bySpeed = m_view == View::Speed;
+    QHash<QChar, QColor> fills;
+    double fastest = 0;
+    double slowest = 0;
+    bool timed = false;
+    for (int letter = 0; letter < 26; ++letter) {
+        if (const std::optional<double> pace = m_keys.meanPace(letter)) {
+            fastest = timed ? std::min(fastest, *pace) : *pace;
+            slowest = timed ? std::max(slowest, *pace) : *pace;
+            timed = true;
+        }
+    }
+    for (int letter = 0; letter < 26; ++letter) {
+        const QChar small = TypingFigures::LetterAt(letter);
+        if (bySpeed) {
+            // Each key against the player's own fastest and slowest.
+            if (const std::optional<double> pace = m_keys.meanPace(letter))
+                fills.insert(small, HeatColour(slowest > fastest ? (*pace - fastest) / (slowest - fastest) : 0));
+            else
+                fills.insert(small, NoFigureColour);
+        } else if (const std::optional<double> rate = m_keys.missRate(letter)) {
+            fills.insert(small, HeatColour(*rate / WorstMissRate));
+        } else {
+            fills.insert(small, NoFigureColour);
+        }
+    }
+    Keys->setLetterFills(fills, NoFigureColour);
+    QStringList named;
+    const QString text = m_keyGames == 0
+        ? tr("Your keys' figures show here after your next game.")
+        : (bySpeed ? slowestText(m_keys, m_keyGames, &named) : worstMissesText(m_keys, m_keyGames, &named));
+    WorstKeys->setText(text);
+    Keys->setAccessibleName(bySpeed ? tr("Your keys by speed") : tr("Your keys by misses"));
+    //: What the coloured keyboard shows, for screen readers: %1 is the worst keys with their figures.
+    Keys->setAccessibleDescription(
+        (bySpeed ? tr("Green keys are your fastest, red ones your slowest. %1")
+                 : tr("Green keys you rarely miss, red ones you miss often. %1"))
+            .arg(QString(text).replace(u'\n', u' ')));
 }

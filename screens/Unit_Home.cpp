@@ -71,6 +71,10 @@ constexpr int SoundsSwitchY = SoundsCaptionY + (CapitalsSwitchY - CapitalsCaptio
 // The keyboard's under the sounds', spaced alike.
 constexpr int KeyboardCaptionY = SoundsCaptionY + (SoundsCaptionY - CapitalsCaptionY);
 constexpr int KeyboardSwitchY = KeyboardCaptionY + (CapitalsSwitchY - CapitalsCaptionY);
+// The page ends under the keyboard's switch: the practice of weak letters
+// shares its row, each switch on half of it.
+constexpr int HalfRow = GameWindow::ClientSize.width() / 2;
+constexpr QRect HalfSwitchPanel{8, 0, HalfRow - 16, 49};
 
 // A tab page: the star field stretched behind whatever lies on it. Its sky
 // covers the page edge to edge, so nothing under the page is painted again
@@ -118,12 +122,12 @@ QPushButton *button(const QString &text, QWidget *parent = nullptr)
 }
 
 // A switch on its panel, at the panel's height on the page, named as its caption says.
-ToggleSwitch *placedSwitch(QWidget *page, int y, const QString &name)
+ToggleSwitch *placedSwitch(QWidget *page, int y, const QString &name, const QRect &place = SwitchPanel)
 {
     auto *panel = new QWidget(page);
-    panel->setGeometry(SwitchPanel.translated(0, y));
+    panel->setGeometry(place.translated(0, y));
     auto *result = new ToggleSwitch(panel);
-    result->setGeometry(SwitchOnPanel);
+    result->setGeometry(QRect(SwitchOnPanel.topLeft(), place.size() - QSize(16, 17)));
     result->setAccessibleName(name);
     return result;
 }
@@ -235,10 +239,17 @@ QWidget *TForm1::createProfileTab()
     // The settings file is read when the switch first shows, not at the start.
     WhenFirstShown(SoundsSwitch, [this] { SoundsSwitch->setChecked(SoundPlayer::soundsOn()); });
 
-    placedLabel(page, tr("Keyboard:"), {CaptionX, KeyboardCaptionY}, 24, Look::White, pageEnd);
+    placedLabel(page, tr("Keyboard:"), {CaptionX, KeyboardCaptionY}, 24, Look::White, HalfRow);
     KeyboardSwitch = placedSwitch(page, KeyboardSwitchY,
-                                  tr("Keyboard", "the switch that shows or hides the keyboard on the typing screen"));
+                                  tr("Keyboard", "the switch that shows or hides the keyboard on the typing screen"),
+                                  HalfSwitchPanel);
     WhenFirstShown(KeyboardSwitch, [this] { KeyboardSwitch->setChecked(Form2->KeyboardShown()); });
+
+    placedLabel(page, tr("Practice weak letters:"), {HalfRow + CaptionX, KeyboardCaptionY}, 24, Look::White, pageEnd);
+    PracticeSwitch = placedSwitch(page, KeyboardSwitchY,
+                                  tr("Practice weak letters", "the switch that deals more of the letters missed"),
+                                  HalfSwitchPanel.translated(HalfRow, 0));
+    WhenFirstShown(PracticeSwitch, [this] { PracticeSwitch->setChecked(Form2->PracticeWeakLetters()); });
     return page;
 }
 
@@ -331,6 +342,7 @@ void TForm1::connectHandlers()
     ConnectHandler(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     ConnectHandler(SoundsSwitch, &ToggleSwitch::clicked, this, &TForm1::SoundsSwitchClick);
     ConnectHandler(KeyboardSwitch, &ToggleSwitch::clicked, this, &TForm1::KeyboardSwitchClick);
+    ConnectHandler(PracticeSwitch, &ToggleSwitch::clicked, this, &TForm1::PracticeSwitchClick);
     // Ctrl+Q ends the game from any screen, as closing this window does.
     auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this, nullptr, nullptr, Qt::ApplicationShortcut);
     ConnectHandler(quit, &QShortcut::activated, this, QuitGame);
@@ -396,6 +408,16 @@ void TForm1::KeyboardSwitchClick()
     Form2->ShowKeyboard(KeyboardSwitch->isChecked());
     GameSettings settings = GameSettings::read();
     settings.keyboardShown = KeyboardSwitch->isChecked();
+    settings.write();
+}
+
+void TForm1::PracticeSwitchClick()
+{
+    // In force from the next game on, even when the choice cannot be kept
+    // for the next run (the error box then says why).
+    Form2->SetPracticeWeakLetters(PracticeSwitch->isChecked());
+    GameSettings settings = GameSettings::read();
+    settings.practiceWeakLetters = PracticeSwitch->isChecked();
     settings.write();
 }
 

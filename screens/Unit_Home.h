@@ -36,6 +36,7 @@ public:
     ToggleSwitch *SoundsSwitch;
     // Whether the typing screen shows the keyboard; kept in the settings file.
     ToggleSwitch *KeyboardSwitch;
+    ToggleSwitch *PracticeSwitch;
     // Made when its tab is first shown; nullptr until then.
     StatisticsPage *Statistics = nullptr;
 
@@ -48,6 +49,7 @@ public:
     void Button4Click();
     void SoundsSwitchClick();
     void KeyboardSwitchClick();
+    void PracticeSwitchClick();
 
 protected:
     void FormShow() override;

@@ -10,8 +10,10 @@
 #include "system/DesktopKeymap.h"
 #include "widgets/TypingLineEdit.h"
 #include "widgets/WhenFirstShown.h"
+#include "progress/GameHistory.h"
 #include "progress/GameRules.h"
 #include "progress/GameSettings.h"
+#include "progress/WeakLetters.h"
 #include "progress/Progress.h"
 #include "progress/Unit_Savegame.h"
 #include "screens/CountsBar.h"
@@ -90,7 +92,8 @@ QWidget *wordBar()
 
 QString RandomWord()
 {
-    return RandomLetters(Form1->Difficulty, GameProgress->isOn(Progress::CapitalLetters));
+    return RandomLetters(Form1->Difficulty, GameProgress->isOn(Progress::CapitalLetters),
+                         Form2 ? Form2->PracticeWeights() : nullptr);
 }
 
 TForm2::TForm2(QWidget *parent)
@@ -183,8 +186,25 @@ void TForm2::ShowKeyboard(bool shown)
     Keyboard->setVisible(shown && isVisible());
 }
 
+bool TForm2::PracticeWeakLetters()
+{
+    if (!m_practice)
+        m_practice = GameSettings::read().practiceWeakLetters;
+    return *m_practice;
+}
+
+void TForm2::SetPracticeWeakLetters(bool on)
+{
+    m_practice = on;
+}
+
 void TForm2::FormShow()
 {
+    // The misses are read once a game, as it starts, never while it runs;
+    // the history is not read at all without practice.
+    m_weights.reset();
+    if (PracticeWeakLetters() && TypingHistory)
+        m_weights = WeakLetters::WeightsOf(TypingHistory->games());
     // The keymap is read at each start, so a layout chosen between games is
     // the one drawn; not at all while the keyboard is not wanted.
     const bool keyboard = KeyboardShown();
@@ -295,7 +315,7 @@ void TForm2::EndGame()
         SaveProgress();
     } catch (const GameError &) {
     }
-    Figures->GameEnded(Form1->Difficulty, GameProgress->isOn(Progress::CapitalLetters));
+    Figures->GameEnded(Form1->Difficulty, GameProgress->isOn(Progress::CapitalLetters), m_weights.has_value());
     ShowMessage(EarnedMessage().arg(Coins->text()));
     ShowValue(Time, 0);
     ShowValue(Coins, 0);

@@ -2,6 +2,7 @@
 
 #include "windows/GameWindow.h"
 #include "widgets/NextLetterLabel.h"
+#include "progress/GameRules.h"
 
 #include <optional>
 
@@ -46,6 +47,13 @@ public:
     // when first asked.
     bool KeyboardShown();
     void ShowKeyboard(bool shown);
+    // Whether the strings deal more of the letters the player misses; kept
+    // in the settings file, read when first asked.
+    bool PracticeWeakLetters();
+    void SetPracticeWeakLetters(bool on);
+    // This game's weights of the letters; null while its strings are dealt
+    // as without practice (practice off, or no letter missed lately).
+    const LetterWeights *PracticeWeights() const { return m_weights ? &*m_weights : nullptr; }
 
     void WordEditTyping();
     void Timer1Timer();
@@ -69,6 +77,8 @@ private:
 
     Announcer *m_news;
     std::optional<bool> m_keyboardShown;
+    std::optional<bool> m_practice;
+    std::optional<LetterWeights> m_weights;
 };
 
 extern TForm2 *Form2;

@@ -401,6 +401,119 @@
         <extracomment>Follows the chart&apos;s summary: %1 and %2 are days (&quot;3 Jan&quot;), %3 the games of each difficulty (&quot;10 on Easy&quot;).</extracomment>
         <translation> Gespielt vom %1 bis %2: %3.</translation>
     </message>
+    <message>
+        <source>space</source>
+        <extracomment>A blank typed in place of a letter, in the list of the letters typed instead.</extracomment>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>No key missed in your last game.</source>
+        <translation>Keine Taste in deinem letzten Spiel verfehlt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No key missed in your last %n games.</source>
+        <translation>
+            <numerusform>Keine Taste in deinen letzten %n Spielen verfehlt.</numerusform>
+            <numerusform>Keine Taste in deinen letzten %n Spielen verfehlt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keys missed most in your last game:</source>
+        <translation>Am häufigsten verfehlte Tasten in deinem letzten Spiel:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Keys missed most in your last %n games:</source>
+        <translation>
+            <numerusform>Am häufigsten verfehlte Tasten in deinen letzten %n Spielen:</numerusform>
+            <numerusform>Am häufigsten verfehlte Tasten in deinen letzten %n Spielen:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 missed, %3 of %4 times</source>
+        <extracomment>A key missed most: %1 its letter, %2 its miss rate (&quot;12%&quot;), %3 its misses, %4 the times it was to be typed.</extracomment>
+        <translation>%1: %2 verfehlt, %3 von %4 Mal</translation>
+    </message>
+    <message>
+        <source>; typed instead: %1</source>
+        <extracomment>Follows a key missed most: %1 the characters typed in its place most often (&quot;r, w&quot;).</extracomment>
+        <translation>; stattdessen getippt: %1</translation>
+    </message>
+    <message>
+        <source>No key timed yet: each key&apos;s speed shows after your next game.</source>
+        <translation>Noch keine Taste gemessen: das Tempo jeder Taste zeigt sich nach deinem nächsten Spiel.</translation>
+    </message>
+    <message>
+        <source>Slowest keys in your last game:</source>
+        <translation>Langsamste Tasten in deinem letzten Spiel:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Slowest keys in your last %n games:</source>
+        <translation>
+            <numerusform>Langsamste Tasten in deinen letzten %n Spielen:</numerusform>
+            <numerusform>Langsamste Tasten in deinen letzten %n Spielen:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 milliseconds after the letter before, on average.</source>
+        <extracomment>A slowest key: %1 its letter, %2 the milliseconds on average from the right letter before it.</extracomment>
+        <translation>%1: im Schnitt %2 Millisekunden nach dem Buchstaben davor.</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <comment>the view of the last games&apos; chart</comment>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <comment>the view of the keys by misses</comment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <comment>the view of the keys by speed</comment>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Show the chart of your last games</source>
+        <translation>Den Verlauf deiner letzten Spiele zeigen</translation>
+    </message>
+    <message>
+        <source>Show your keys coloured by misses</source>
+        <translation>Deine Tasten nach Fehlern gefärbt zeigen</translation>
+    </message>
+    <message>
+        <source>Show your keys coloured by speed</source>
+        <translation>Deine Tasten nach Tempo gefärbt zeigen</translation>
+    </message>
+    <message>
+        <source>Worst keys</source>
+        <translation>Schwächste Tasten</translation>
+    </message>
+    <message>
+        <source>Practice of weak letters was on: more of the letters you missed were dealt.</source>
+        <translation>Das Üben schwacher Buchstaben war an: deine verfehlten Buchstaben kamen öfter.</translation>
+    </message>
+    <message>
+        <source>Your keys&apos; figures show here after your next game.</source>
+        <translation>Die Werte deiner Tasten zeigen sich hier nach deinem nächsten Spiel.</translation>
+    </message>
+    <message>
+        <source>Your keys by speed</source>
+        <translation>Deine Tasten nach Tempo</translation>
+    </message>
+    <message>
+        <source>Your keys by misses</source>
+        <translation>Deine Tasten nach Fehlern</translation>
+    </message>
+    <message>
+        <source>Green keys are your fastest, red ones your slowest. %1</source>
+        <extracomment>What the coloured keyboard shows, for screen readers: %1 is the worst keys with their figures.</extracomment>
+        <translation>Grüne Tasten sind deine schnellsten, rote deine langsamsten. %1</translation>
+    </message>
+    <message>
+        <source>Green keys you rarely miss, red ones you miss often. %1</source>
+        <translation>Grüne Tasten verfehlst du selten, rote oft. %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -516,6 +629,15 @@ Wenn du Ideen hast, wie wir das Spiel verbessern können, melde dich bei uns und
         <source>Keyboard</source>
         <comment>the switch that shows or hides the keyboard on the typing screen</comment>
         <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Practice weak letters:</source>
+        <translation>Schwache Buchstaben üben:</translation>
+    </message>
+    <message>
+        <source>Practice weak letters</source>
+        <comment>the switch that deals more of the letters missed</comment>
+        <translation>Schwache Buchstaben üben</translation>
     </message>
 </context>
 <context>

@@ -401,6 +401,119 @@
         <extracomment>Follows the chart&apos;s summary: %1 and %2 are days (&quot;3 Jan&quot;), %3 the games of each difficulty (&quot;10 on Easy&quot;).</extracomment>
         <translation> Jouées du %1 au %2&#xa0;: %3.</translation>
     </message>
+    <message>
+        <source>space</source>
+        <extracomment>A blank typed in place of a letter, in the list of the letters typed instead.</extracomment>
+        <translation>espace</translation>
+    </message>
+    <message>
+        <source>No key missed in your last game.</source>
+        <translation>Aucune touche ratée dans ta dernière partie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No key missed in your last %n games.</source>
+        <translation>
+            <numerusform>Aucune touche ratée dans tes %n dernières parties.</numerusform>
+            <numerusform>Aucune touche ratée dans tes %n dernières parties.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keys missed most in your last game:</source>
+        <translation>Touches les plus ratées dans ta dernière partie :</translation>
+    </message>
+    <message numerus="yes">
+        <source>Keys missed most in your last %n games:</source>
+        <translation>
+            <numerusform>Touches les plus ratées dans tes %n dernières parties :</numerusform>
+            <numerusform>Touches les plus ratées dans tes %n dernières parties :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 missed, %3 of %4 times</source>
+        <extracomment>A key missed most: %1 its letter, %2 its miss rate (&quot;12%&quot;), %3 its misses, %4 the times it was to be typed.</extracomment>
+        <translation>%1 : %2 ratée, %3 fois sur %4</translation>
+    </message>
+    <message>
+        <source>; typed instead: %1</source>
+        <extracomment>Follows a key missed most: %1 the characters typed in its place most often (&quot;r, w&quot;).</extracomment>
+        <translation> ; tapé à la place : %1</translation>
+    </message>
+    <message>
+        <source>No key timed yet: each key&apos;s speed shows after your next game.</source>
+        <translation>Aucune touche chronométrée : la vitesse de chaque touche s’affiche après ta prochaine partie.</translation>
+    </message>
+    <message>
+        <source>Slowest keys in your last game:</source>
+        <translation>Touches les plus lentes dans ta dernière partie :</translation>
+    </message>
+    <message numerus="yes">
+        <source>Slowest keys in your last %n games:</source>
+        <translation>
+            <numerusform>Touches les plus lentes dans tes %n dernières parties :</numerusform>
+            <numerusform>Touches les plus lentes dans tes %n dernières parties :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 milliseconds after the letter before, on average.</source>
+        <extracomment>A slowest key: %1 its letter, %2 the milliseconds on average from the right letter before it.</extracomment>
+        <translation>%1 : en moyenne %2 millisecondes après la lettre d’avant.</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <comment>the view of the last games&apos; chart</comment>
+        <translation>Courbe</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <comment>the view of the keys by misses</comment>
+        <translation>Erreurs</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <comment>the view of the keys by speed</comment>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Show the chart of your last games</source>
+        <translation>Afficher la courbe de tes dernières parties</translation>
+    </message>
+    <message>
+        <source>Show your keys coloured by misses</source>
+        <translation>Afficher tes touches colorées selon les erreurs</translation>
+    </message>
+    <message>
+        <source>Show your keys coloured by speed</source>
+        <translation>Afficher tes touches colorées selon la vitesse</translation>
+    </message>
+    <message>
+        <source>Worst keys</source>
+        <translation>Touches les plus faibles</translation>
+    </message>
+    <message>
+        <source>Practice of weak letters was on: more of the letters you missed were dealt.</source>
+        <translation>L’entraînement des lettres faibles était activé : les lettres que tu as ratées sont venues plus souvent.</translation>
+    </message>
+    <message>
+        <source>Your keys&apos; figures show here after your next game.</source>
+        <translation>Les chiffres de tes touches s’affichent ici après ta prochaine partie.</translation>
+    </message>
+    <message>
+        <source>Your keys by speed</source>
+        <translation>Tes touches selon la vitesse</translation>
+    </message>
+    <message>
+        <source>Your keys by misses</source>
+        <translation>Tes touches selon les erreurs</translation>
+    </message>
+    <message>
+        <source>Green keys are your fastest, red ones your slowest. %1</source>
+        <extracomment>What the coloured keyboard shows, for screen readers: %1 is the worst keys with their figures.</extracomment>
+        <translation>Les touches vertes sont tes plus rapides, les rouges tes plus lentes. %1</translation>
+    </message>
+    <message>
+        <source>Green keys you rarely miss, red ones you miss often. %1</source>
+        <translation>Tu rates rarement les touches vertes, souvent les rouges. %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -516,6 +629,15 @@ Si tu as des idées pour améliorer le jeu, n’hésite pas à nous contacter po
         <source>Keyboard</source>
         <comment>the switch that shows or hides the keyboard on the typing screen</comment>
         <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>Practice weak letters:</source>
+        <translation>S’entraîner aux lettres faibles :</translation>
+    </message>
+    <message>
+        <source>Practice weak letters</source>
+        <comment>the switch that deals more of the letters missed</comment>
+        <translation>S’entraîner aux lettres faibles</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,6 @@ using Finger = KeyboardLayout::Finger;
 constexpr double RowPitch = 0.9;
 constexpr double Gap = 2;
 constexpr int LitFrame = 3;
-const QColor KeyLetter = QColor(0x1A, 0x1A, 0x1A);
 const QColor KeyEdge = QColor(0x50, 0x50, 0x50);
 const QColor LitLetter = QColor(0xFF, 0xFF, 0xFF);
 const QString ShiftMark = QStringLiteral("\u21E7");
@@ -92,7 +91,25 @@ QColor OnScreenKeyboard::fillOf(const QByteArray &name) const
     const int key = m_keys.indexOf(name);
     if (key < 0)
         return {};
-    return isLit(key) ? LitColour : FingerColour(m_keys.keys()[key].finger);
+    return isLit(key) ? LitColour : unlitFill(key);
+}
+
+void OnScreenKeyboard::setLetterFills(const QHash<QChar, QColor> &fills, const QColor &others)
+{
+    m_letterFills = fills;
+    m_otherFill = others;
+    forgetPictures();
+    update();
+}
+
+QColor OnScreenKeyboard::unlitFill(int key) const
+{
+    const KeyboardLayout::Key &shown = m_keys.keys()[key];
+    if (m_letterFills.isEmpty())
+        return FingerColour(shown.finger);
+    if (shown.alone.size() == 1)
+        return m_letterFills.value(shown.alone.front().toLower(), m_otherFill);
+    return m_otherFill;
 }
 
 QColor OnScreenKeyboard::FingerColour(Finger finger)
@@ -167,10 +184,10 @@ void OnScreenKeyboard::drawKey(QPainter &painter, int key, bool lit) const
                                 radius, radius);
     } else {
         painter.setPen(QPen(KeyEdge, 1));
-        painter.setBrush(FingerColour(shown.finger));
+        painter.setBrush(unlitFill(key));
         painter.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     }
-    painter.setPen(lit ? LitLetter : KeyLetter);
+    painter.setPen(lit ? LitLetter : LetterColour);
     painter.drawText(area, Qt::AlignCenter, capOf(shown));
 }
 

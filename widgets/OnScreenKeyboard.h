@@ -28,6 +28,12 @@ public:
     // Lights the key, and Shift where needed, that types `character`; a null
     // character, or one no key gives, lights none.
     void lightCharacter(QChar character);
+    // Fills the letter keys with colours of their own, as a map of the keys'
+    // figures: each key whose letter `fills` holds (a small letter), in its
+    // colour, every other key in `others`. An empty map gives the fingers'
+    // colours back.
+    void setLetterFills(const QHash<QChar, QColor> &fills, const QColor &others);
+
     // The names of the keys lit, the key first, then Shift.
     QList<QByteArray> litKeys() const;
 
@@ -38,6 +44,8 @@ public:
 
     static QColor FingerColour(KeyboardLayout::Finger finger);
     static inline const QColor LitColour = QColor(0x14, 0x14, 0x14);
+    // The letters on every key not lit: any fill must be light enough for it.
+    static inline const QColor LetterColour = QColor(0x1A, 0x1A, 0x1A);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -53,6 +61,7 @@ private:
     QRectF keyArea(int key) const;
     bool isLit(int key) const;
     void updateKey(int key);
+    QColor unlitFill(int key) const;
     void drawKey(QPainter &painter, int key, bool lit) const;
     QFont keyFont() const;
     // The pictures drawn once: the keyboard with no key lit, and each key lit.
@@ -65,4 +74,6 @@ private:
     int m_litShift = -1;
     QPixmap m_unlit;
     QHash<int, QPixmap> m_lit;
+    QHash<QChar, QColor> m_letterFills;
+    QColor m_otherFill;
 };

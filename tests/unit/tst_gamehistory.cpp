@@ -27,6 +27,8 @@ private slots:
 
     void linesReadBackAsWritten_data();
     void linesReadBackAsWritten();
+    void linesOfEarlierGamesReadBesideNewOnes();
+    void rewriteKeepsEveryLettersTotals();
     void gamesLastFromRunToRun();
     void tornLastLineIsSkippedAndTheNextGameStandsAlone();
     void damagedLinesAreSkippedWithAMessage_data();
@@ -69,6 +71,23 @@ QByteArray lineBytes(const GameRecord &record)
     return (GameHistoryFormat::LineOf(record) + QStringLiteral("\r\n")).toLatin1();
 }
 
+// A game with figures for its letters: e aimed at 40 times and missed 6,
+// 4 of them as r and 2 as the German u with umlaut, a capital T timed.
+GameRecord gameWithLetters(int rightKeys = 100, int letterKeys = 110, qint64 endedAt = 1765800000)
+{
+    GameRecord record = game(rightKeys, letterKeys, Difficulty::Easy, endedAt);
+    TypingFigures &f = record.figures;
+    const int e = TypingFigures::LetterIndex(u'e');
+    const int t = TypingFigures::LetterIndex(u'T');
+    f.aimed[e] = 40;
+    f.aimed[t] = 12;
+    f.misses[e] = 6;
+    f.typedInstead = {{e, u'r', 4}, {e, u'\u00fc', 2}};
+    f.paceMilliseconds[t] = 2400;
+    f.paced[t] = 11;
+    return record;
+}
+
 } // namespace
 
 void TestGameHistory::init()
@@ -97,6 +116,17 @@ void TestGameHistory::linesReadBackAsWritten_data()
     missed.figures.misses[TypingFigures::LetterIndex(u'z')] = 1;
     QTest::newRow("capitals and misses") << missed;
     QTest::newRow("only errors, Medium") << game(0, 44, Difficulty::Medium);
+    QTest::newRow("every letter's figures") << gameWithLetters();
+    GameRecord practice = game(10, 12);
+    practice.practice = true;
+    QTest::newRow("weak letters practised, nothing else") << practice;
+    GameRecord slips = gameWithLetters();
+    slips.figures.misses[0] = 4;
+    slips.figures.typedInstead.push_back({0, u' ', 1});
+    slips.figures.typedInstead.push_back({0, u'7', 1});
+    slips.figures.typedInstead.push_back({0, u'\'', 1});
+    slips.figures.typedInstead.push_back({0, u'\u0100', 1});
+    QTest::newRow("a blank, a digit, a quote and a letter beyond Latin-1 typed instead") << slips;
 }
 
 // A game line read back gives the same game.
@@ -115,6 +145,75 @@ void TestGameHistory::linesReadBackAsWritten()
         GameHistoryFormat::ReadSummary(GameHistoryFormat::LineOf(summary), &why);
     QVERIFY2(readSummary, qPrintable(why));
     QCOMPARE(*readSummary, summary);
+
+    summary.keys.add(record.figures);
+    summary.keys.add(record.figures);
+    const std::optional<GameSummary> readTotals = GameHistoryFormat::ReadSummary(GameHistoryFormat::LineOf(summary), &why);
+    QVERIFY2(readTotals, qPrintable(why));
+    QCOMPARE(*readTotals, summary);
+}
+
+// Lines as the game wrote them before it kept its letters' figures read as
+// they always did, beside lines with them, and a game without such figures
+// is written as it was then.
+void TestGameHistory::linesOfEarlierGamesReadBesideNewOnes()
+{
+    const QByteArray earlierGame = "game 1765800000 Easy 0 90 120 100 25 e3T1 *85df45d5\r\n";
+    const QByteArray earlierSummary = "summary Medium 480 400 90 100 101 *24a97de7\r\n";
+    writeFile(earlierSummary + earlierGame + lineBytes(gameWithLetters(100, 110, 1765900000)));
+
+    GameHistory history(path());
+    QCOMPARE(history.games().size(), 2u);
+    GameRecord earlier = game(100, 120, Difficulty::Easy, 1765800000);
+    earlier.figures.strings = 25;
+    earlier.figures.misses[TypingFigures::LetterIndex(u'e')] = 3;
+    earlier.figures.misses[TypingFigures::LetterIndex(u'T')] = 1;
+    QCOMPARE(history.games()[0], earlier);
+    QCOMPARE(history.games()[1], gameWithLetters(100, 110, 1765900000));
+    QCOMPARE(history.summaries().size(), 1u);
+    QCOMPARE(history.summaries()[0].games, 480);
+    QCOMPARE((GameHistoryFormat::LineOf(earlier) + "\r\n").toLatin1(), earlierGame);
+    QCOMPARE((GameHistoryFormat::LineOf(history.summaries()[0]) + "\r\n").toLatin1(), earlierSummary);
+    // An earlier game kept its misses, and tells no miss rate without the
+    // times each letter was to be typed.
+    KeyTotals totals;
+    totals.add(history.games()[0].figures);
+    QCOMPARE(totals.misses[TypingFigures::LetterIndex(u'e')], 3);
+    QVERIFY(!totals.missRate(TypingFigures::LetterIndex(u'e')));
+    KeyTotals newer;
+    newer.add(history.games()[1].figures);
+    QCOMPARE(newer.missRate(TypingFigures::LetterIndex(u'e')), 6 * 100.0 / 40);
+}
+
+// Past its limit the file folds its older games into summaries that keep
+// every letter's figures: the totals over the file are those before.
+void TestGameHistory::rewriteKeepsEveryLettersTotals()
+{
+    QByteArray lines;
+    KeyTotals before;
+    for (int i = 0; i < GameHistory::MostGames; ++i) {
+        const GameRecord record = gameWithLetters(100, 110, i);
+        before.add(record.figures);
+        lines += lineBytes(record);
+    }
+    writeFile(lines);
+    GameHistory history(path());
+    const GameRecord last = gameWithLetters(90, 100, 99999);
+    before.add(last.figures);
+    history.Record(last);
+
+    GameHistory next(path());
+    QCOMPARE(next.games().size(), std::size_t(GameHistory::KeptGames));
+    KeyTotals after;
+    for (const GameSummary &summary : next.summaries())
+        after.add(summary.keys);
+    for (const GameRecord &record : next.games())
+        after.add(record.figures);
+    QCOMPARE(after, before);
+    QCOMPARE(after.misses[TypingFigures::LetterIndex(u'e')], 6 * (GameHistory::MostGames + 1));
+    const auto standIns = after.standInsFor(TypingFigures::LetterIndex(u'e'), 3);
+    QCOMPARE(standIns.size(), 2u);
+    QCOMPARE(standIns[0].first, u'r');
 }
 
 // Games recorded in one run are there, in their order, for the next.
@@ -186,6 +285,21 @@ void TestGameHistory::damagedLinesAreSkippedWithAMessage_data()
     QTest::newRow("the summary of no games")
         << (GameHistoryFormat::LineOf(GameSummary{.games = 0, .fastest = {.seconds = 90, .rightKeys = 1}}) + "\r\n").toLatin1()
         << "out of its range";
+    GameRecord standIns = gameWithLetters();
+    standIns.figures.typedInstead[0].count = 5;
+    QTest::newRow("more typed instead of a letter than its misses") << lineBytes(standIns) << "out of its range";
+    standIns.figures.typedInstead[0].count = 4;
+    QTest::newRow("as many typed instead of a letter as its misses") << lineBytes(standIns) << "";
+    GameRecord slow = gameWithLetters();
+    slow.figures.paceMilliseconds[0] = 92 * 1000 + 1;
+    slow.figures.paced[0] = 1;
+    QTest::newRow("more time between letters than the game lasted") << lineBytes(slow) << "out of its range";
+    GameRecord aimed = gameWithLetters();
+    aimed.figures.aimed[0] = 111;
+    QTest::newRow("letters aimed at past the keys typed") << lineBytes(aimed) << "out of its range";
+    QByteArray cut = lineBytes(gameWithLetters());
+    cut.replace("e40T12", "e40T");
+    QTest::newRow("a letter's count cut short") << cut << "checksum does not match";
     QTest::newRow("a summary's best faster than any hand")
         << (GameHistoryFormat::LineOf(GameSummary{.games = 3, .fastest = {.seconds = 90, .rightKeys = fastest + 1}})
             + "\r\n").toLatin1()

@@ -12,6 +12,8 @@ private slots:
     void figuresOfAGame();
     void editsAnywhereInTheEntry_data();
     void editsAnywhereInTheEntry();
+    void figuresOfEachLetter_data();
+    void figuresOfEachLetter();
     void accuracyNeverRoundsToAWholeScore_data();
     void accuracyNeverRoundsToAWholeScore();
 };
@@ -42,7 +44,88 @@ TypingFigures play(const QStringList &strings, const QString &keys, int seconds)
     return figures;
 }
 
+// Letters each with its count, as "a1b2"; with `timed`, milliseconds and
+// count as "b150/1".
+QString perLetter(const std::array<int, TypingFigures::LetterCount> &counts,
+                  const std::array<int, TypingFigures::LetterCount> *timed = nullptr)
+{
+    QString text;
+    for (int i = 0; i < TypingFigures::LetterCount; ++i) {
+        const int count = timed ? (*timed)[i] : counts[i];
+        if (count > 0)
+            text += TypingFigures::LetterAt(i) + QString::number(counts[i])
+                + (timed ? QStringLiteral("/%1").arg(count) : QString());
+    }
+    return text;
+}
+
+QString standIns(const TypingFigures &figures)
+{
+    QStringList text;
+    for (const TypingFigures::StandIn &standIn : figures.typedInstead)
+        text << QStringLiteral("%1%2%3").arg(TypingFigures::LetterAt(standIn.wanted)).arg(QChar(standIn.typed)).arg(standIn.count);
+    return text.join(u' ');
+}
+
 } // namespace
+
+void TestTypingFigures::figuresOfEachLetter_data()
+{
+    QTest::addColumn<QStringList>("strings");
+    QTest::addColumn<QString>("keys");
+    // When each key comes, in milliseconds into the game.
+    QTest::addColumn<QList<int>>("times");
+    QTest::addColumn<QString>("aimed");
+    QTest::addColumn<QString>("misses");
+    QTest::addColumn<QString>("instead");
+    QTest::addColumn<QString>("pace");
+
+    QTest::newRow("right letters timed from the one before")
+        << QStringList{"abc"} << "abc" << QList<int>{0, 150, 400} << "a1b1c1" << "" << "" << "b150/1c250/1";
+    QTest::newRow("a slip tells what was typed, the right letter is timed from the right one before")
+        << QStringList{"abc"} << "axb<<bc" << QList<int>{0, 100, 200, 300, 400, 500, 650} << "a1b2c2" << "b1c1"
+        << "bx1 cb1" << "b500/1c150/1";
+    QTest::newRow("the first letter of a string is not timed")
+        << QStringList{"ab", "cd"} << "abcd" << QList<int>{0, 100, 1000, 1100} << "a1b1c1d1" << "" << ""
+        << "b100/1d100/1";
+    QTest::newRow("a letter past the string aims at none")
+        << QStringList{"abc"} << "abxx<<c" << QList<int>{0, 100, 200, 300, 400, 500, 900} << "a1b1c2" << "c1"
+        << "cx1" << "b100/1c800/1";
+    QTest::newRow("the same slip counted twice, a blank and a capital apart")
+        << QStringList{"aB"} << "as<s< <b<B" << QList<int>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90} << "a1B5" << "B4"
+        << "Bs2 B 1 Bb1" << "B90/1";
+}
+
+// Each letter's figures follow from the keys and their times: how often it
+// was to be typed, how often missed and for what, and how long it took.
+void TestTypingFigures::figuresOfEachLetter()
+{
+    QFETCH(QStringList, strings);
+    QFETCH(QString, keys);
+    QFETCH(QList<int>, times);
+    QCOMPARE(times.size(), keys.size());
+
+    TypingFigures figures;
+    figures.StartGame();
+    QString entry;
+    qsizetype dealt = 0;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QString before = entry;
+        if (keys[i] == u'<')
+            entry.chop(1);
+        else
+            entry += keys[i];
+        figures.CountEdit(before, entry, strings.value(dealt), times[i]);
+        if (entry == strings.value(dealt)) {
+            ++dealt;
+            entry.clear();
+        }
+    }
+    QTEST(perLetter(figures.aimed), "aimed");
+    QTEST(perLetter(figures.misses), "misses");
+    QTEST(standIns(figures), "instead");
+    QTEST(perLetter(figures.paceMilliseconds, &figures.paced), "pace");
+}
 
 void TestTypingFigures::figuresOfAGame_data()
 {

@@ -369,14 +369,14 @@ void TestHome::soundsSwitchKeepsTheChoiceInItsOwnFile()
     QVERIFY(!Form1->SoundsSwitch->isChecked());
     QVERIFY(!SoundPlayer::soundsOn());
     QVERIFY(settings.open(QIODevice::ReadOnly));
-    QCOMPARE(settings.readAll(), QByteArray("[General]\r\nSounds=false\r\nKeyboard=true\r\n"));
+    QCOMPARE(settings.readAll(), QByteArray("[General]\r\nSounds=false\r\nKeyboard=true\r\nPracticeWeakLetters=false\r\n"));
     settings.close();
 
     QTest::keyClick(Form1->SoundsSwitch, Qt::Key_Space);
     QVERIFY(Form1->SoundsSwitch->isChecked());
     QVERIFY(SoundPlayer::soundsOn());
     QVERIFY(settings.open(QIODevice::ReadOnly));
-    QCOMPARE(settings.readAll(), QByteArray("[General]\r\nSounds=true\r\nKeyboard=true\r\n"));
+    QCOMPARE(settings.readAll(), QByteArray("[General]\r\nSounds=true\r\nKeyboard=true\r\nPracticeWeakLetters=false\r\n"));
 
     QCOMPARE(game->folder.savefileBytes(), savefile);
     QCOMPARE(game->dialogs.errors, QStringList());

@@ -4,6 +4,7 @@
 #include "progress/GameHistory.h"
 #include "windows/Handler.h"
 #include "widgets/Announcer.h"
+#include "widgets/OnScreenKeyboard.h"
 #include "widgets/ProgressChart.h"
 #include "widgets/TypingLineEdit.h"
 #include "widgets/ToggleSwitch.h"
@@ -12,6 +13,7 @@
 #include "screens/Unit_Home.h"
 #include "screens/Unit_Typing.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFontMetricsF>
@@ -23,6 +25,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <numeric>
 #include <memory>
 
 #include <sys/stat.h>
@@ -53,6 +56,10 @@ private slots:
     void statisticsFollowEachGameEnded();
     void chartKnowsEachGamesDifficultyAndDay();
     void eachDifficultyIsDrawnItsOwnWay();
+    void lastGameSaysWhenItPractisedWeakLetters_data();
+    void lastGameSaysWhenItPractisedWeakLetters();
+    void keysAreColouredByTheirMissesOrTheirSpeed_data();
+    void keysAreColouredByTheirMissesOrTheirSpeed();
     void chartDatesEachDaysFirstGameAsRoomAllows_data();
     void chartDatesEachDaysFirstGameAsRoomAllows();
 
@@ -78,6 +85,37 @@ QByteArray historyLine(int seconds, int letterKeys, int rightKeys, Difficulty di
     record.figures.rightKeys = rightKeys;
     for (const QChar letter : missed)
         ++record.figures.misses[TypingFigures::LetterIndex(letter)];
+    return (GameHistoryFormat::LineOf(record) + QStringLiteral("\r\n")).toLatin1();
+}
+
+// A game with figures for its keys: e (AD03 on the keyboard) to type 40
+// times, 10 of them missed, 6 as r, 3 as w, 1 as a blank, 400 ms on average;
+// the capital T 50 times, none missed, 100 ms; q 10 times, 1 missed, 500 ms.
+QByteArray keysGame(qint64 endedAt)
+{
+    GameRecord record;
+    record.endedAt = endedAt;
+    TypingFigures &f = record.figures;
+    f.seconds = 90;
+    f.letterKeys = 100;
+    f.rightKeys = 89;
+    f.strings = 10;
+    const int e = TypingFigures::LetterIndex(u'e');
+    const int t = TypingFigures::LetterIndex(u'T');
+    const int q = TypingFigures::LetterIndex(u'q');
+    f.aimed[e] = 40;
+    f.misses[e] = 10;
+    f.typedInstead = {{e, u'w', 3}, {e, u'r', 6}, {e, u' ', 1}};
+    f.aimed[t] = 50;
+    f.aimed[q] = 10;
+    f.misses[q] = 1;
+    f.paceMilliseconds = {};
+    f.paceMilliseconds[e] = 4000;
+    f.paced[e] = 10;
+    f.paceMilliseconds[t] = 1000;
+    f.paced[t] = 10;
+    f.paceMilliseconds[q] = 2500;
+    f.paced[q] = 5;
     return (GameHistoryFormat::LineOf(record) + QStringLiteral("\r\n")).toLatin1();
 }
 
@@ -134,8 +172,10 @@ void TestStatistics::gameShowsItsFiguresAndKeepsThem()
     QCOMPARE(figures->Accuracy->text(), QStringLiteral("Accuracy: –"));
 
     int right = 0;
+    QStringList words;
     for (const QString &wrong : {QStringLiteral("1<"), QString(), QStringLiteral("9<")}) {
         const QString word = Form2->WordLabel->text();
+        words << word;
         typeKeys(wrong + word);
         right += word.size();
     }
@@ -167,6 +207,17 @@ void TestStatistics::gameShowsItsFiguresAndKeepsThem()
     QCOMPARE(last.letterKeys, right + 2);
     QCOMPARE(last.rightKeys, right);
     QCOMPARE(last.strings, 3);
+    // Every letter's figures: each key was aimed at a letter of its string,
+    // the two slips kept as typed for the string's first letter, and every
+    // right letter but each string's first timed.
+    QCOMPARE(std::accumulate(last.aimed.begin(), last.aimed.end(), 0), right + 2);
+    for (const QChar letter : words.join(QString()))
+        QVERIFY(last.aimed[TypingFigures::LetterIndex(letter)] > 0);
+    const std::vector<TypingFigures::StandIn> slips{
+        {TypingFigures::LetterIndex(words[0][0]), u'1', 1}, {TypingFigures::LetterIndex(words[2][0]), u'9', 1}};
+    QCOMPARE(last.typedInstead, slips);
+    QCOMPARE(std::accumulate(last.paced.begin(), last.paced.end(), 0), right - 3);
+    QCOMPARE(kept.games().back().practice, false);
 }
 
 // From the first wrong letter on the entry is marked, the letters before it
@@ -516,6 +567,118 @@ void TestStatistics::chartDatesEachDaysFirstGameAsRoomAllows()
     }
     if (days.size() == 50)
         QVERIFY(shown.size() < 50);
+}
+
+void TestStatistics::lastGameSaysWhenItPractisedWeakLetters_data()
+{
+    QTest::addColumn<bool>("practice");
+    QTest::newRow("practice off") << false;
+    QTest::newRow("practice on") << true;
+}
+
+// The last game's line on the Statistics tab tells when its strings dealt
+// more of the letters missed, as its line in the history says.
+void TestStatistics::lastGameSaysWhenItPractisedWeakLetters()
+{
+    QFETCH(bool, practice);
+    GameRecord record;
+    record.figures.seconds = 90;
+    record.figures.letterKeys = 10;
+    record.figures.rightKeys = 10;
+    record.practice = practice;
+    start(historyLine(90, 10, 5) + (GameHistoryFormat::LineOf(record) + QStringLiteral("\r\n")).toLatin1());
+    openStatistics();
+    QTRY_VERIFY(Form1->Statistics);
+    const QString said = QStringLiteral("Practice of weak letters was on: more of the letters you missed were dealt.");
+    QCOMPARE(Form1->Statistics->LastGame->text().endsWith(said), practice);
+    QVERIFY(Form1->Statistics->LastGame->text().startsWith(QStringLiteral("Last game (Easy): 7 characters a minute")));
+}
+
+void TestStatistics::keysAreColouredByTheirMissesOrTheirSpeed_data()
+{
+    QTest::addColumn<bool>("bySpeed");
+    QTest::addColumn<bool>("dark");
+    // The shares of the worst colour of e, t and q.
+    QTest::addColumn<QList<double>>("shares");
+    QTest::addColumn<QString>("worst");
+
+    // e missed 25%, the worst colour; q 10%.
+    const QList<double> misses{1.0, 0.0, 0.4};
+    const QString missed = QStringLiteral("Keys missed most in your last 3 games:\n"
+                                          "e: 25% missed, 30 of 120 times; typed instead: r, w, space.\n"
+                                          "q: 10% missed, 3 of 30 times.");
+    // t the fastest at 100 ms, q the slowest at 500 ms, e 400 ms between.
+    const QList<double> speeds{0.75, 0.0, 1.0};
+    const QString slowest = QStringLiteral("Slowest keys in your last 3 games:\n"
+                                           "q: 500 milliseconds after the letter before, on average.\n"
+                                           "e: 400 milliseconds after the letter before, on average.\n"
+                                           "t: 100 milliseconds after the letter before, on average.");
+    QTest::newRow("by misses") << false << false << misses << missed;
+    QTest::newRow("by misses, dark palette") << false << true << misses << missed;
+    QTest::newRow("by speed") << true << false << speeds << slowest;
+    QTest::newRow("by speed, dark palette") << true << true << speeds << slowest;
+}
+
+// The Statistics tab shows the player's keyboard, each key coloured by its
+// miss rate over the last games, or by its speed: drawn so, in colours its
+// dark letters read on at 4.5:1 or more whatever the desktop's palette, the
+// worst keys named with their figures and what was typed in their place,
+// and all of it said in words to a screen reader. A game from before keys
+// were counted colours none.
+void TestStatistics::keysAreColouredByTheirMissesOrTheirSpeed()
+{
+    QFETCH(bool, bySpeed);
+    QFETCH(bool, dark);
+    QFETCH(QList<double>, shares);
+    QFETCH(QString, worst);
+
+    const QPalette before = QApplication::palette();
+    if (dark) {
+        QPalette palette = before;
+        for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            palette.setColor(role, QColor(0x23, 0x26, 0x29));
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(role, QColor(0xEF, 0xF0, 0xF1));
+        QApplication::setPalette(palette);
+    }
+    start(historyLine(90, 10, 5, Difficulty::Easy, QStringLiteral("zzzzz")) + keysGame(1798000000)
+          + keysGame(1798000100) + keysGame(1798000200));
+    openStatistics();
+    QTRY_VERIFY(Form1->Statistics);
+    StatisticsPage *page = Form1->Statistics;
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QTest::mouseClick(bySpeed ? page->SpeedButton : page->MissesButton, Qt::LeftButton);
+    QTRY_VERIFY(page->Keys->isVisible());
+    QVERIFY(!page->Chart->isVisible());
+
+    const QByteArray keys[] = {"AD03", "AD05", "AD01"};
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(page->Keys->fillOf(keys[i]), StatisticsPage::HeatColour(shares[i]));
+    QCOMPARE(page->Keys->fillOf("AB01"), StatisticsPage::NoFigureColour);
+    QCOMPARE(page->Keys->fillOf("LFSH"), StatisticsPage::NoFigureColour);
+
+    const QImage drawn = page->Keys->grab().toImage();
+    for (const KeyboardLayout::Key &key : page->Keys->keys().keys()) {
+        const QRect area = page->Keys->keyRect(key.name);
+        const QColor fill = drawn.pixelColor(area.topLeft() + QPoint(4, 4) * drawn.devicePixelRatio());
+        QCOMPARE(fill.rgb(), page->Keys->fillOf(key.name).rgb());
+        const double ratio = ContrastRatio(OnScreenKeyboard::LetterColour, fill);
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: contrast %2").arg(key.name).arg(ratio)));
+    }
+    QCOMPARE(page->WorstKeys->text(), worst);
+    QVERIFY(page->Keys->accessibleDescription().endsWith(QString(worst).replace(u'\n', u' ')));
+    QCOMPARE(page->Keys->accessibleName(), bySpeed ? QStringLiteral("Your keys by speed") : QStringLiteral("Your keys by misses"));
+    QStringList names;
+    for (const QWidget *widget : Form1->findChildren<QWidget *>()) {
+        if (widget->isVisible() && !widget->accessibleName().isEmpty())
+            names << widget->accessibleName();
+    }
+    for (QPushButton *button : {page->ChartButton, page->MissesButton, page->SpeedButton})
+        QCOMPARE(names.count(button->accessibleName()), 1);
+
+    QTest::mouseClick(page->ChartButton, Qt::LeftButton);
+    QTRY_VERIFY(page->Chart->isVisible());
+    QApplication::setPalette(before);
 }
 
 QTEST_MAIN(TestStatistics)

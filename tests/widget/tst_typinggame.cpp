@@ -11,6 +11,8 @@
 #include "screens/Unit_Home.h"
 #include "screens/Unit_Typing.h"
 #include "sound/SoundPlayer.h"
+#include "base/Random.h"
+#include "progress/GameHistory.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -65,6 +67,8 @@ private slots:
     void keyboardLightsEachNextKeyOfTheGame();
     void keyboardLiesUnderTheRunningFigures();
     void keyboardSwitchHidesItFromTheNextGameAndKeepsTheChoice();
+    void practiceDealsTheLettersMissedFromTheNextGame_data();
+    void practiceDealsTheLettersMissedFromTheNextGame();
 
 private:
     void startGame(const QString &difficulty, bool capitals = false);
@@ -752,7 +756,7 @@ void TestTypingGame::keyboardSwitchHidesItFromTheNextGameAndKeepsTheChoice()
     QFile settings(m_session->folder.filePath(QStringLiteral("Settings.ini")));
     QVERIFY(settings.open(QIODevice::ReadOnly));
     const QByteArray kept = settings.readAll();
-    QCOMPARE(kept, QByteArray("[General]\r\nSounds=true\r\nKeyboard=false\r\n"));
+    QCOMPARE(kept, QByteArray("[General]\r\nSounds=true\r\nKeyboard=false\r\nPracticeWeakLetters=false\r\n"));
 
     startGame(QStringLiteral("Easy"));
     QVERIFY(Form2->isVisible());
@@ -779,6 +783,80 @@ void TestTypingGame::keyboardSwitchHidesItFromTheNextGameAndKeepsTheChoice()
     QTest::mouseClick(Form1->KeyboardSwitch, Qt::LeftButton);
     startGame(QStringLiteral("Easy"));
     QVERIFY(Form2->Keyboard->isVisible());
+}
+
+void TestTypingGame::practiceDealsTheLettersMissedFromTheNextGame_data()
+{
+    QTest::addColumn<bool>("practice");
+    QTest::newRow("off: the strings of the game without it") << false;
+    QTest::newRow("on: the letter missed most comes far more often") << true;
+}
+
+// With practice of weak letters off, a seeded game deals exactly the strings
+// it deals without a history; with it on (the Profile tab's switch, kept in
+// the settings file), the letter missed most in the recent games comes far
+// more often, in strings of the difficulty's lengths, and the history says
+// the game was one of practice.
+void TestTypingGame::practiceDealsTheLettersMissedFromTheNextGame()
+{
+    QFETCH(bool, practice);
+    QFile file(m_session->folder.filePath(HistoryFileName));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 50; ++i) {
+        GameRecord missed;
+        missed.endedAt = 1798000000 + i;
+        missed.difficulty = Difficulty::Hard;
+        missed.figures.seconds = 90;
+        missed.figures.letterKeys = 1000;
+        missed.figures.rightKeys = 600;
+        missed.figures.misses[TypingFigures::LetterIndex(u'q')] = 300;
+        missed.figures.misses[TypingFigures::LetterIndex(u'e')] = 20;
+        file.write((GameHistoryFormat::LineOf(missed) + QStringLiteral("\r\n")).toLatin1());
+    }
+    file.close();
+
+    Form1->TabControl1->setCurrentIndex(1);
+    QTRY_VERIFY(Form1->PracticeSwitch->isVisible());
+    QVERIFY(!Form1->PracticeSwitch->isChecked());
+    QCOMPARE(Form1->PracticeSwitch->accessibleName(), QStringLiteral("Practice weak letters"));
+    if (practice) {
+        QTest::mouseClick(Form1->PracticeSwitch, Qt::LeftButton);
+        QFile settings(m_session->folder.filePath(QStringLiteral("Settings.ini")));
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QVERIFY(settings.readAll().contains("\r\nPracticeWeakLetters=true\r\n"));
+    }
+
+    constexpr quint32 Seed = 4711;
+    RandSeed(Seed);
+    startGame(QStringLiteral("Hard"));
+    QVERIFY(Form2->isVisible());
+    QStringList dealt;
+    for (int i = 0; i < 60; ++i) {
+        dealt << Form2->WordLabel->text();
+        typeTheString();
+    }
+    RandSeed(Seed);
+    QStringList plain;
+    for (int i = 0; i < 60; ++i)
+        plain << RandomLetters(Difficulty::Hard, false);
+
+    int qs = 0;
+    int letters = 0;
+    for (const QString &word : dealt) {
+        QVERIFY2(word.size() == 7 || word.size() == 8, qPrintable(word));
+        qs += int(word.count(u'q'));
+        letters += int(word.size());
+    }
+    if (practice) {
+        QVERIFY(dealt != plain);
+        QVERIFY2(qs >= 1.5 * letters / 26, qPrintable(QString::number(qs)));
+    } else {
+        QCOMPARE(dealt, plain);
+    }
+    tick(GameSeconds);
+    QTRY_VERIFY(!Form2->isVisible());
+    QCOMPARE(TypingHistory->games().back().practice, practice);
+    QCOMPARE(coins(), 0);
 }
 
 QTEST_MAIN(TestTypingGame)
