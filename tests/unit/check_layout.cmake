@@ -1,5 +1,5 @@
 cmake_minimum_required(VERSION 3.21)
-# Checks the rooms' include rule of README.md's Layout section on every source
+# Checks the rooms' include rule of docs/design.md on every source
 # file of the game, and that screens hear their elements only through
 # ConnectHandler. Run with: cmake -DSOURCE_DIR=<checkout> -P check_layout.cmake
 
