@@ -1,7 +1,6 @@
 #include "app/CommandLine.h"
 #include "screens/RunGame.h"
 #include "system/DisplayServer.h"
-#include "system/FontFormats.h"
 
 #include <QApplication>
 
@@ -13,9 +12,6 @@ int main(int argc, char *argv[])
         return *exitCode;
 
     ChooseDisplayServer();
-    LimitHeaps();
-    // Read while the toolkit connects to the display.
-    StartLeavingOutType1Fonts();
     QApplication app(argc, argv);
     commandLine.checkRemaining(app);
     return RunGame(commandLine.gameFolder());

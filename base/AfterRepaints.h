@@ -13,3 +13,7 @@
 // thread (another thread than the application's, or no application) the work
 // runs at once.
 void AfterRepaints(QObject *context, std::function<void()> work);
+
+// Drops the work still waiting and the receiver that runs it on the
+// application's thread; the next AfterRepaints() makes another.
+void EndWorkAfterRepaints();

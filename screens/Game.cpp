@@ -108,4 +108,5 @@ void DestroyScreens()
     destroy(Form1);
     destroy(GameProgress);
     destroy(TypingHistory);
+    quitting = false;
 }

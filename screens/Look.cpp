@@ -1,7 +1,6 @@
 #include "screens/Look.h"
 
 #include "system/FontFormats.h"
-#include "widgets/TypingLineEdit.h"
 
 #include <QApplication>
 #include <QFont>
@@ -69,18 +68,6 @@ void SetTextColour(QWidget *widget, const QColor &colour)
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Text, colour);
     widget->setPalette(palette);
-}
-
-TypingLineEdit *MadeInFont(int size, int style)
-{
-    const QFont application = QGuiApplication::font();
-    QFont face = application;
-    face.setPixelSize(size);
-    QGuiApplication::setFont(face);
-    auto *made = new TypingLineEdit;
-    QGuiApplication::setFont(application);
-    SetFont(made, size, style);
-    return made;
 }
 
 void SetDesktopLook(QWidget *widget)

@@ -7,7 +7,6 @@
 #include "widgets/ToggleSwitch.h"
 #include "widgets/TypingLineEdit.h"
 #include "widgets/StarField.h"
-#include "widgets/TabFrameStyle.h"
 #include "widgets/WhenFirstShown.h"
 #include "progress/GameSettings.h"
 #include "progress/Unit_Savegame.h"
@@ -142,7 +141,6 @@ TForm1::TForm1(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(TabControl1);
-    TabControl1->setStyle(TabFrameStyle::shared());
 
     // Before the tabs: each tab added is measured in the bar's font.
     Look::SetFont(TabControl1->tabBar(), 22, Look::Bold);
@@ -180,7 +178,8 @@ QWidget *TForm1::createHomeTab()
 QWidget *TForm1::createProfileTab()
 {
     auto *page = new StarFieldPage;
-    PlayerName = Look::MadeInFont(24);
+    PlayerName = new TypingLineEdit;
+    Look::SetFont(PlayerName, 24);
     PlayerName->setPlaceholderText(tr("Enter a Player Name"));
     PlayerName->setFixedHeight(48);
 

@@ -9,15 +9,7 @@
 // ones space lines further apart, and the About page's note, the one italic
 // text, would no longer fit at its size. (Desktops built on Pango have left
 // Type 1 fonts out since 2019.)
-// Reads the desktop's fonts for the toolkit, which finds them read: must run
-// before the toolkit first looks for a font (the first text laid out or
-// drawn). A second call does nothing. Where the reading was started ahead,
-// waits for it to end.
+// Reads the desktop's fonts for Qt, which finds them read: must run before
+// Qt first looks for a font (the first text laid out or drawn). A second call
+// does nothing.
 void LeaveOutType1Fonts();
-
-// Starts that reading on a thread of its own, before the toolkit is made:
-// reading the desktop's font settings is pure work on the processor (about as
-// much as the rest of the bare toolkit's start), and connecting to the
-// display mostly waits, so the two go on side by side. Nothing may look for a
-// font, or call the font library, until LeaveOutType1Fonts has returned.
-void StartLeavingOutType1Fonts();

@@ -1,6 +1,5 @@
 #include "widgets/StarField.h"
 
-#include "widgets/BandedFill.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -65,7 +64,7 @@ void drawNebula(QPainter &painter, QPointF centre, qreal radius, std::initialize
 {
     const QRectF square = QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius)
                               .intersected(QRectF(0, 0, Width, Height));
-    FillInBands(painter, square, withStops(QRadialGradient(centre, radius), stops));
+    painter.fillRect(square, withStops(QRadialGradient(centre, radius), stops));
 }
 
 } // namespace
@@ -77,9 +76,9 @@ void DrawStarField(QPainter &painter, const QRectF &target)
     painter.scale(target.width() / Width, target.height() / Height);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    FillInBands(painter, QRectF(0, 0, Width, Height),
-                withStops(QLinearGradient(0, 0, 0, Height),
-                          {{0, 0x02030c, 1}, {0.55, 0x060b24, 1}, {1, 0x0a1233, 1}}));
+    painter.fillRect(QRectF(0, 0, Width, Height),
+                     withStops(QLinearGradient(0, 0, 0, Height),
+                               {{0, 0x02030c, 1}, {0.55, 0x060b24, 1}, {1, 0x0a1233, 1}}));
     drawNebula(painter, {360, 190}, 230, {{0, 0x5a3c9c, 0.38}, {0.5, 0x2c2a78, 0.16}, {1, 0x0a1233, 0}});
     drawNebula(painter, {120, 430}, 190, {{0, 0x1d6a8c, 0.26}, {0.6, 0x153a6a, 0.10}, {1, 0x0a1233, 0}});
 

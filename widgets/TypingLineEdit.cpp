@@ -1,6 +1,5 @@
 #include "widgets/TypingLineEdit.h"
 
-#include "widgets/KeptPanelStyle.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -72,7 +71,6 @@ TypingLineEdit::TypingLineEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     setValidator(new NoControlCharacterValidator(this));
-    setStyle(KeptPanelStyle::shared());
 }
 
 bool TypingLineEdit::firesTyping(const QKeyEvent *event) const
