@@ -21,12 +21,12 @@ namespace {
 // to 10 MB; the screens are repainted seldom.
 constexpr int StyleImagesKB = 512;
 
-// The icon the window manager shows for the game's windows, in the sizes the
-// build drew for the desktop.
+// The icon the window manager shows for the game's windows, in the sizes
+// window managers ask for, as the build drew them.
 QIcon windowIcon()
 {
     QIcon icon;
-    for (const int size : {48, 128, 256})
+    for (const int size : {16, 32, 48, 64})
         icon.addFile(QStringLiteral(":/window-icon/%1x%1/%2.png").arg(size).arg(QLatin1String(ZEPHYRAND_APP_ID)));
     return icon;
 }
