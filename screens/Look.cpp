@@ -26,7 +26,7 @@ QStringList installedFamilies()
 }
 
 // The first of a face and its stand-ins that is installed. Asked for by that
-// name, it is found at once: asked for by a name nothing has, the toolkit
+// name, it is found at once: asked for by a name nothing has, Qt
 // first ranks every installed family as a stand-in for it (a tenth of what
 // the game adds to the start). If none is installed, the face itself, and
 // the desktop's choice for it.

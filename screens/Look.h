@@ -27,7 +27,7 @@ inline const QColor Turquoise = QColor(0x40, 0xE0, 0xD0);
 // a Palatino for the string to type and the entry. Installed look-alikes
 // stand in where they are missing, so the texts fit their places. Upright
 // faces are read from OpenType files, not Type 1 ones (FontFormats): must be
-// installed before the toolkit first looks for a font.
+// installed before Qt first looks for a font.
 inline constexpr const char *GameFontFamily = "Segoe UI";
 inline constexpr const char *TypingFontFamily = "Palatino Linotype";
 void InstallGameFonts();

@@ -276,7 +276,7 @@ QWidget *TForm1::createAboutFacts()
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Look::SetFont(memo, 16, Look::Italic);
     memo->setGeometry(AboutCaptionX, title->height() + 280, pageEnd - 2 * AboutCaptionX, 140);
-    // A narrower margin than the toolkit's own lets the note's last line show
+    // A narrower margin than Qt's own lets the note's last line show
     // whole, without a scroll bar.
     memo->document()->setDocumentMargin(2);
     WhenFirstShown(memo, [memo] { FitNote(memo); });

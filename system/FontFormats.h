@@ -2,7 +2,7 @@
 
 // Leaves the desktop's upright Type 1 fonts out of the game's choice of
 // fonts. The URW faces the game's texts are set in come both as Type 1 and as
-// OpenType, and the toolkit would take the Type 1 copies, which are slower to
+// OpenType, and Qt would take the Type 1 copies, which are slower to
 // open and to draw: a tenth of the start's work went to them. The OpenType
 // copies are the same drawings, with widths within half a percent and
 // heights within a pixel. Italic faces keep their Type 1 copies: the OpenType

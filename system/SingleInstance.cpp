@@ -36,7 +36,7 @@ constexpr int LaunchesAtATime = 64;
 // the process, so no other look at the folder by the game lets go of it.
 constexpr off_t RunningGameMark = 0x5a455048;
 // Where a Wayland desktop hands a launched program its leave to come forward,
-// and where the toolkit takes it from when a window asks to be activated.
+// and where Qt takes it from when a window asks to be activated.
 constexpr char ActivationTokenVariable[] = "XDG_ACTIVATION_TOKEN";
 // The longest token taken; desktops give a few dozen characters.
 constexpr int ActivationTokenMax = 512;
