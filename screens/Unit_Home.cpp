@@ -195,6 +195,8 @@ QWidget *TForm1::createProfileTab()
     nameRow->addWidget(PlayerName);
     layout->addLayout(nameRow);
     layout->addStretch(1);
+    // Each keystroke repaints the field: the sky behind it is kept.
+    page->keepPartBehind(PlayerName);
 
     // Each total shows the widest count in full; its "Get more" stands right
     // after it, further right than first laid out where the count needs it.

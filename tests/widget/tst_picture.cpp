@@ -119,6 +119,7 @@ void TestPicture::fieldRepaintedOverItsPartShowsThePageAsDrawnWhole()
     page.resize(522, 574);
     auto *typedIn = new SeeThroughField(&page);
     typedIn->setGeometry(field);
+    page.keepPartBehind(typedIn);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     const QImage whole = paintedAt(page, page.rect()).copy(field);
