@@ -423,7 +423,7 @@ if [ "$session" = yes ]; then
     for screen in "home screen" "home screen after the game" "coin shop" "tapping screen" "alien shop"; do
         echo "| wakeups per second at rest: $screen | | ${wakeups[$screen]:--} | | 0 | $(within "${wakeups[$screen]:--}" 0) |"
     done
-    echo "| wakeups per second, typing screen with the game's clock running (not at rest) | | ${wakeups["typing screen, game running"]:--} | | | |"
+    echo "| wakeups per second, typing screen with the game running (its clock and the cursor; not at rest) | | ${wakeups["typing screen, game running"]:--} | | | |"
 fi
 if [ "$session" = yes ] && [ "$key_rounds" -gt 0 ]; then
     read -r bare_key_median bare_key_p99 _ <<<"$(key_figure bare_line_edit)"
