@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "screens/RunGame.h"
 #include "system/DisplayServer.h"
+#include "system/FontFormats.h"
 
 #include <QApplication>
 
@@ -12,6 +13,8 @@ int main(int argc, char *argv[])
         return *exitCode;
 
     ChooseDisplayServer();
+    // Read while Qt connects to the display.
+    StartLeavingOutType1Fonts();
     QApplication app(argc, argv);
     commandLine.checkRemaining(app);
     return RunGame(commandLine.gameFolder());

@@ -2,6 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <system_error>
+#include <thread>
+
 namespace {
 
 bool done = false;
@@ -31,12 +34,48 @@ void readFontSettings()
     FcConfigDestroy(config);
 }
 
+// The reading begun ahead, on a thread of its own. It is not left running as
+// the game ends before its faces were installed.
+class ReadingAhead
+{
+public:
+    void start()
+    {
+        try {
+            m_thread = std::thread(readFontSettings);
+        } catch (const std::system_error &) {
+            // Without a thread to be had, the settings are read when the faces are installed.
+        }
+    }
+    bool started() const { return m_thread.joinable(); }
+    void wait()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    ~ReadingAhead() { wait(); }
+
+private:
+    std::thread m_thread;
+};
+
+ReadingAhead readingAhead;
+
 } // namespace
+
+void StartLeavingOutType1Fonts()
+{
+    if (!done && !readingAhead.started())
+        readingAhead.start();
+}
 
 void LeaveOutType1Fonts()
 {
     if (done)
         return;
     done = true;
-    readFontSettings();
+    if (readingAhead.started())
+        readingAhead.wait();
+    else
+        readFontSettings();
 }

@@ -11,5 +11,12 @@
 // Type 1 fonts out since 2019.)
 // Reads the desktop's fonts for Qt, which finds them read: must run before
 // Qt first looks for a font (the first text laid out or drawn). A second call
-// does nothing.
+// does nothing. Where the reading was started ahead, waits for it to end.
 void LeaveOutType1Fonts();
+
+// Starts that reading on a thread of its own, before the QApplication is
+// made: reading the desktop's font settings is pure work on the processor,
+// and connecting to the display mostly waits, so the two go on side by side
+// (the first paint comes about a millisecond sooner). Nothing may look for a
+// font, or call the font library, until LeaveOutType1Fonts has returned.
+void StartLeavingOutType1Fonts();

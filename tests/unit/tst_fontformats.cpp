@@ -10,6 +10,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+#include <cstring>
 
 // The upright faces of the game's texts come from their OpenType files, not
 // from the Type 1 copies of the same faces installed beside them.
@@ -110,5 +112,20 @@ void TestFontFormats::gameFacesAreReadFromOpenTypeFiles()
     QCOMPARE(QFontInfo(byName).family(), chosen.family());
 }
 
-QTEST_MAIN(TestFontFormats)
+// With --read-ahead, the desktop's font settings are read as the game reads
+// them: on a thread of their own, begun before the application is made.
+int main(int argc, char *argv[])
+{
+    const auto readAhead = std::find_if(argv + 1, argv + argc, [](const char *argument) {
+        return std::strcmp(argument, "--read-ahead") == 0;
+    });
+    if (readAhead != argv + argc) {
+        std::rotate(readAhead, readAhead + 1, argv + argc);
+        --argc;
+        StartLeavingOutType1Fonts();
+    }
+    QApplication application(argc, argv);
+    TestFontFormats test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_fontformats.moc"
