@@ -17,6 +17,6 @@ void LeaveOutType1Fonts();
 // Starts that reading on a thread of its own, before the QApplication is
 // made: reading the desktop's font settings is pure work on the processor,
 // and connecting to the display mostly waits, so the two go on side by side
-// (the first paint comes about a millisecond sooner). Nothing may look for a
+// (the first paint comes a millisecond or two sooner). Nothing may look for a
 // font, or call the font library, until LeaveOutType1Fonts has returned.
 void StartLeavingOutType1Fonts();
