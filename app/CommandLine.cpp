@@ -36,7 +36,7 @@ QByteArray givenBytesOf(int argc, char *argv[], const QString &name, const QStri
     return QString::fromLocal8Bit(value) == parsed ? value : parsed.toLocal8Bit();
 }
 
-// The toolkit's own options, which QApplication takes out of the command line
+// Qt's own options, which QApplication takes out of the command line
 // as it starts (Qt 6's core, GUI, widgets and X11 parts on Linux), and
 // whether each takes the next argument as its value. -geometry, -title and
 // -icon are the X11 names of -qwindowgeometry, -qwindowtitle and -qwindowicon.
@@ -72,8 +72,8 @@ const ToolkitOption *toolkitOption(QStringView name)
     return nullptr;
 }
 
-// The command line with the toolkit's options and their values left out, so
-// that whatever is left over can be judged before the toolkit starts: without
+// The command line with Qt's options and their values left out, so
+// that whatever is left over can be judged before Qt starts: without
 // a display, starting it ends the program before any option is read. One
 // given without its value stays, to be reported as not understood.
 QStringList withoutToolkitOptions(const QStringList &arguments)
@@ -121,7 +121,7 @@ void describe(QCommandLineParser &parser, const QCommandLineOption &gameFolder)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(gameFolder);
-    // The toolkit's own options are single-dash words; ours may be written so too.
+    // Qt's own options are single-dash words; ours may be written so too.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 }
 
@@ -154,9 +154,9 @@ CommandLine::CommandLine(int &argc, char *argv[])
                           + m_parser.errorText() + u'\n');
         m_answered = 1;
     } else if (m_parser.isSet(QStringLiteral("help-all"))) {
-        // --help-all also lists the toolkit's own options, which only a
-        // started toolkit knows, so checkRemaining() answers it. It shows no
-        // window, so the toolkit starts on no display for it.
+        // --help-all also lists Qt's own options, which only a
+        // started Qt knows, so checkRemaining() answers it. It shows no
+        // window, so Qt starts on no display for it.
         qputenv("QT_QPA_PLATFORM", "offscreen");
     } else if (m_parser.isSet(m_gameFolder)) {
         m_gameFolderBytes = givenBytesOf(argc, argv, m_gameFolder.names().constFirst(), m_parser.value(m_gameFolder));

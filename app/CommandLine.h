@@ -11,8 +11,8 @@ class QCoreApplication;
 
 // What the player asks for when starting the game from a shell. --help and
 // --version are answered on standard output, and an option that is neither
-// the game's nor the toolkit's on standard error with exit code 1, before the
-// toolkit starts: they need no display and touch no file.
+// the game's nor Qt's on standard error with exit code 1, before Qt
+// starts: they need no display and touch no file.
 class CommandLine
 {
 public:
@@ -21,9 +21,9 @@ public:
     // The exit code of a command line answered without starting the game.
     std::optional<int> answered() const { return m_answered; }
 
-    // Once the toolkit has taken its own options (-platform, -style...), what
-    // is left is read again: --help-all, which lists the toolkit's options
-    // too, is answered there, and an option the toolkit left alone after all
+    // Once Qt has taken its own options (-platform, -style...), what
+    // is left is read again: --help-all, which lists Qt's options
+    // too, is answered there, and an option Qt left alone after all
     // (-geometry on a platform other than X11) ends the program as unknown.
     void checkRemaining(const QCoreApplication &app);
 

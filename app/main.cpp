@@ -15,8 +15,7 @@ int main(int argc, char *argv[])
 
     ChooseDisplayServer();
     LeaveOutGtkAccessibility();
-    LimitHeaps();
-    // Read while the toolkit connects to the display.
+    // Read while Qt connects to the display.
     StartLeavingOutType1Fonts();
     QApplication app(argc, argv);
     commandLine.checkRemaining(app);

@@ -36,7 +36,8 @@ private:
     std::function<void()> m_work;
 };
 
-// Receives the work on the application's thread; goes with the application.
+// Receives the work on the application's thread; goes with the game, or else
+// with the application.
 class WorkRunner : public QObject
 {
 public:
@@ -50,6 +51,8 @@ protected:
     }
 };
 
+QPointer<WorkRunner> runner;
+
 } // namespace
 
 void AfterRepaints(QObject *context, std::function<void()> work)
@@ -59,8 +62,12 @@ void AfterRepaints(QObject *context, std::function<void()> work)
         work();
         return;
     }
-    static QPointer<WorkRunner> runner;
     if (!runner)
         runner = new WorkRunner(application);
     QCoreApplication::postEvent(runner, new WorkEvent(context, std::move(work)), Qt::LowEventPriority - 1);
+}
+
+void EndWorkAfterRepaints()
+{
+    delete runner.data();
 }

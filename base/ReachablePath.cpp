@@ -2,18 +2,20 @@
 
 #include <QFile>
 
-#include <cstdlib>
-#include <unistd.h>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
+QString workingFolderLink;
+
 bool workingFolderNameIsText()
 {
-    char *here = ::get_current_dir_name();
-    if (!here)
+    std::error_code failed;
+    const std::filesystem::path here = std::filesystem::current_path(failed);
+    if (failed)
         return true;
-    const QByteArray name(here);
-    std::free(here);
+    const QByteArray name = QByteArray::fromStdString(here.native());
     return QFile::encodeName(QFile::decodeName(name)) == name;
 }
 
@@ -21,7 +23,12 @@ bool workingFolderNameIsText()
 
 QString ReachablePath(const QString &fileName)
 {
-    if (fileName.startsWith(u'/') || workingFolderNameIsText())
+    if (workingFolderLink.isEmpty() || fileName.startsWith(u'/') || workingFolderNameIsText())
         return fileName;
-    return QStringLiteral("/proc/self/cwd/") + fileName;
+    return workingFolderLink + u'/' + fileName;
+}
+
+void ReachWorkingFolderThrough(const QString &link)
+{
+    workingFolderLink = link;
 }

@@ -1,6 +1,17 @@
 #!/usr/bin/env bash
 # The game's start-up, memory, idle and frame figures against a bare Qt window
-# of the same size, measured in one run on this machine and printed as a table.
+# of the same size and a bare line edit, measured in one run on this machine
+# and printed as a table with the game's budgets, each in absolute terms
+# against the bare programs of the same run:
+#   first paint             at most 8 ms later than the bare window's
+#   resident memory         at most 4 MB more than the bare window's
+#   session peak            at most 12 MB more than the bare window's resident memory
+#   a key to the screen     median at most 0.1 ms more than the bare line edit's,
+#                           99th percentile under 4 ms
+#   wakeups at rest         0 a second on every screen
+#   first paint             ahead of the other typing tutors' (tipp10, klavaro),
+#                           each only when it is installed
+# A figure over its budget is marked "over"; measure.sh then exits with 1.
 #
 # Usage: bench/measure.sh BUILD_DIR [-n ROUNDS] [--game PROGRAM] [--idle SECONDS] [--no-session]
 #                          [--key-rounds ROUNDS]
@@ -12,7 +23,9 @@
 # the font caches), each starting the bare window and the game one after the
 # other under a private Xvfb with no window manager; bench/launch_probe times
 # the first map and the first paint of each through the X server and reads the
-# memory 2 s after the map. Ratios are medians of the per-round ratios.
+# memory 2 s after the map. Differences are medians of the per-round
+# differences. An installed typing tutor (tipp10, klavaro) starts in each
+# round too, after the game; one that is not installed is left out.
 # Session: the game in the same X server with a window manager and, when
 # pulseaudio is installed, a private sound server with a null sink, played by
 # xdotool: a whole 90-second Easy game typed key by key, the coin shop (an
@@ -24,8 +37,8 @@
 # starting the bare window with a line edit, the game on a typing game and the
 # game on its profile page one after the other; bench/key_probe sends 100 keys
 # ("x" and BackSpace in turn, 40 ms apart) through the X server to the field
-# with the keyboard and times each to the window's first repaint. Ratios are
-# medians of the per-round ratios of the medians. A program's median moves
+# with the keyboard and times each to the window's first repaint. The median's
+# difference is the median of the per-round differences. A program's median moves
 # from one start to the next, and within a start over a few seconds, by more
 # than the keys' own spread (on a shared machine, with where its threads and
 # the X server's happen to run and what else the machine does): rounds of one
@@ -36,7 +49,7 @@
 set -euo pipefail
 
 usage() {
-    sed -n '5,9p' "$0" | sed 's/^# \{0,1\}//' >&2
+    sed -n '16,20p' "$0" | sed 's/^# \{0,1\}//' >&2
     exit 2
 }
 
@@ -110,21 +123,34 @@ field() {
 echo "Start-up: $rounds rounds of the bare window and the game ..." >&2
 "$bench/launch_probe" 2 "$bench/bare_window" >/dev/null 2>&1 || true
 "$bench/launch_probe" 2 "$game" >/dev/null 2>&1 || true
+# The other typing tutors, each only where it is installed.
+peers=()
+for peer in tipp10 klavaro; do
+    if command -v "$peer" >/dev/null; then
+        peers+=("$peer")
+        "$bench/launch_probe" 2 "$peer" >/dev/null 2>&1 || true
+    fi
+done
 : >"$work/bare" && : >"$work/game.runs"
+for peer in "${peers[@]}"; do : >"$work/$peer.runs"; done
 for round in $(seq "$rounds"); do
     "$bench/launch_probe" 2 "$bench/bare_window" >>"$work/bare" 2>/dev/null || echo "failed" >>"$work/bare"
     "$bench/launch_probe" 2 "$game" >>"$work/game.runs" 2>/dev/null || echo "failed" >>"$work/game.runs"
+    for peer in "${peers[@]}"; do
+        "$bench/launch_probe" 2 "$peer" >>"$work/$peer.runs" 2>/dev/null || echo "failed" >>"$work/$peer.runs"
+    done
     echo "  round $round: bare $(tail -n 1 "$work/bare"); game $(tail -n 1 "$work/game.runs")" >&2
 done
 
-# value KEY FILE: the medians of one figure; ratio KEY: the median of the
-# per-round ratios game / bare window.
+# value KEY FILE: the median of one figure; difference KEY [FILE]: the median
+# of the per-round differences of the game's (or FILE's) figure less the bare
+# window's.
 value() {
     field "$1" <"$2" | median
 }
-ratio() {
-    paste -d ' ' <(field "$1" <"$work/game.runs") <(field "$1" <"$work/bare") |
-        awk 'NF == 2 && $2 > 0 { print $1 / $2 }' | median
+difference() {
+    paste -d ' ' <(field "$1" <"${2:-$work/game.runs}") <(field "$1" <"$work/bare") |
+        awk 'NF == 2 { print $1 - $2 }' | median
 }
 
 # ---- The scripted session
@@ -322,15 +348,29 @@ tapping=$("$bench/bench_tapping" 2>&1 | sed -n 's/^QINFO *: [^ ]* //p' | tail -n
 mb() {
     awk -v kb="$1" 'BEGIN { if (kb == "" || kb == "nan") print "-"; else printf "%.1f MB", kb / 1024 }'
 }
-times() {
-    awk -v r="$1" 'BEGIN { if (r == "nan") print "-"; else printf "%.2f×", r }'
+ms() {
+    awk -v v="$1" 'BEGIN { if (v == "" || v == "nan") print "-"; else printf "%.*f ms", (v < 10 ? 2 : 1), v }'
+}
+# signed VALUE UNIT [DIVISOR]: a difference as "+1.2 ms".
+signed() {
+    awk -v v="$1" -v unit="$2" -v by="${3:-1}" 'BEGIN { if (v == "" || v == "nan") print "-"; else printf "%+.1f %s", v / by, unit }'
+}
+microseconds() {
+    awk -v v="$1" 'BEGIN { if (v == "" || v == "nan") print "-"; else printf "%+.0f µs", v * 1000 }'
+}
+# within VALUE BUDGET: "yes" when VALUE (a number) is at most BUDGET, "over"
+# when above it (and the run then fails), "-" without a figure.
+over=0
+within() {
+    if [ -z "$1" ] || [ "$1" = nan ] || [ "$1" = - ]; then echo "-"; return; fi
+    if awk -v v="$1" -v b="$2" 'BEGIN { exit !(v <= b) }'; then echo "yes"; else over=1; echo "over"; fi
 }
 bare_rss=$(value rss_kb "$work/bare")
 
 # key_figure FIELD: its median and 99th percentile in ms, and the median of
-# the per-round ratios of its median to the bare line edit's.
+# the per-round differences of its median less the bare line edit's, in ms.
 key_figure() {
-    [ -s "$work/keys" ] || { echo "- - -"; return; }
+    [ -s "$work/keys" ] || { echo "nan nan nan"; return; }
     awk -v field="$1" '
         function sort(a, n,   i, j, t) { for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j > 0 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t } }
         function at(a, n, share) { return a[int((n - 1) * share + 1.5)] }
@@ -338,7 +378,7 @@ key_figure() {
         $2 == field { all[++n] = $3; per[$1, ++count[$1]] = $3 }
         $2 == "bare_line_edit" { bare[$1, ++bareCount[$1]] = $3 }
         END {
-            if (n == 0) { print "- - -"; exit }
+            if (n == 0) { print "nan nan nan"; exit }
             sort(all, n)
             rounds = 0
             for (round in count) {
@@ -347,44 +387,56 @@ key_figure() {
                 sort(a, count[round]); mine = at(a, count[round], 0.5)
                 delete a; for (i = 1; i <= bareCount[round]; i++) a[i] = bare[round, i]
                 sort(a, bareCount[round]); floor = at(a, bareCount[round], 0.5)
-                if (floor > 0) ratios[++rounds] = mine / floor
+                differences[++rounds] = mine - floor
             }
-            sort(ratios, rounds)
-            printf "%.2f %.1f %s\n", at(all, n, 0.5) / 1000, at(all, n, 0.99) / 1000, rounds ? sprintf("%.2f", at(ratios, rounds, 0.5)) : "nan"
+            sort(differences, rounds)
+            printf "%.3f %.2f %s\n", at(all, n, 0.5) / 1000, at(all, n, 0.99) / 1000, rounds ? sprintf("%.3f", at(differences, rounds, 0.5) / 1000) : "nan"
         }' "$work/keys"
 }
 
+paint_later=$(difference paint_ms)
+rss_more=$(difference rss_kb)
 echo
-echo "$(basename "$game") against a bare Qt window of 522 × 574, $rounds interleaved rounds under Xvfb"
-echo "(medians; ratios are medians of the per-round ratios)"
+echo "$(basename "$game") against a bare Qt window of 522 × 574 and a bare line edit, $rounds interleaved rounds under Xvfb"
+echo "(medians; differences are medians of the per-round differences)"
 echo
-echo "| figure | bare window | $(basename "$game") | ratio | target |"
-echo "|---|---|---|---|---|"
-echo "| first paint after launch | $(value paint_ms "$work/bare") ms | $(value paint_ms "$work/game.runs") ms | $(times "$(ratio paint_ms)") | ≤ 1.15× |"
-echo "| window mapped | $(value map_ms "$work/bare") ms | $(value map_ms "$work/game.runs") ms | $(times "$(ratio map_ms)") | |"
-echo "| CPU used up to the map | $(value cpu_ms "$work/bare") ms | $(value cpu_ms "$work/game.runs") ms | $(times "$(ratio cpu_ms)") | |"
-echo "| RSS 2 s after the map | $(mb "$bare_rss") | $(mb "$(value rss_kb "$work/game.runs")") | $(times "$(ratio rss_kb)") | ≤ 1.1× |"
-echo "| private anonymous memory 2 s after the map | $(mb "$(value anon_kb "$work/bare")") | $(mb "$(value anon_kb "$work/game.runs")") | $(times "$(ratio anon_kb)") | |"
+echo "| figure | bare | $(basename "$game") | difference | budget | within |"
+echo "|---|---|---|---|---|---|"
+echo "| first paint after launch | $(ms "$(value paint_ms "$work/bare")") | $(ms "$(value paint_ms "$work/game.runs")") | $(signed "$paint_later" ms) | at most 8 ms later | $(within "$paint_later" 8) |"
+echo "| window mapped | $(ms "$(value map_ms "$work/bare")") | $(ms "$(value map_ms "$work/game.runs")") | $(signed "$(difference map_ms)" ms) | | |"
+echo "| CPU used up to the map | $(ms "$(value cpu_ms "$work/bare")") | $(ms "$(value cpu_ms "$work/game.runs")") | $(signed "$(difference cpu_ms)" ms) | | |"
+echo "| resident memory 2 s after the map | $(mb "$bare_rss") | $(mb "$(value rss_kb "$work/game.runs")") | $(signed "$rss_more" MB 1024) | at most 4 MB more | $(within "$(awk -v d="$rss_more" 'BEGIN { print d / 1024 }')" 4) |"
+echo "| private anonymous memory 2 s after the map | $(mb "$(value anon_kb "$work/bare")") | $(mb "$(value anon_kb "$work/game.runs")") | $(signed "$(difference anon_kb)" MB 1024) | | |"
+for peer in tipp10 klavaro; do
+    if [ -s "$work/$peer.runs" ]; then
+        ahead=$(paste -d ' ' <(field paint_ms <"$work/game.runs") <(field paint_ms <"$work/$peer.runs") |
+            awk 'NF == 2 { print $1 - $2 }' | median)
+        echo "| first paint after launch, against $peer | $(ms "$(value paint_ms "$work/$peer.runs")") | $(ms "$(value paint_ms "$work/game.runs")") | $(signed "$ahead" ms) | ahead of $peer's | $(within "$ahead" 0) |"
+    else
+        echo "| first paint after launch, against $peer | not installed: not compared | | | ahead of $peer's | - |"
+    fi
+done
 if [ "$session" = yes ]; then
-    echo "| peak RSS of the session (vs the bare window's RSS) | $(mb "$bare_rss") | $(mb "$peak_kb") | $(times "$(awk -v p="$peak_kb" -v b="$bare_rss" 'BEGIN { print p / b }')") | ≤ 1.4× |"
-    echo "| RSS at the end of the session | | $(mb "$session_rss_kb") | | |"
-    for screen in "home screen" "typing screen, game running" "home screen after the game" "coin shop" \
-        "tapping screen" "alien shop"; do
-        target="≤ 0.1"
-        [ "$screen" = "typing screen, game running" ] && target="the clock: 1"
-        echo "| wakeups per second at rest: $screen | | ${wakeups[$screen]:--} | | $target |"
+    peak_more=$(awk -v p="$peak_kb" -v b="$bare_rss" 'BEGIN { if (p == "" || b == "nan") print "nan"; else print p - b }')
+    echo "| peak resident memory of the session (bare: the bare window's resident memory) | $(mb "$bare_rss") | $(mb "$peak_kb") | $(signed "$peak_more" MB 1024) | at most 12 MB more | $(within "$(awk -v d="$peak_more" 'BEGIN { print d / 1024 }')" 12) |"
+    echo "| resident memory at the end of the session | | $(mb "$session_rss_kb") | | | |"
+    for screen in "home screen" "home screen after the game" "coin shop" "tapping screen" "alien shop"; do
+        echo "| wakeups per second at rest: $screen | | ${wakeups[$screen]:--} | | 0 | $(within "${wakeups[$screen]:--}" 0) |"
     done
+    echo "| wakeups per second, typing screen with the game running (its clock and the cursor; not at rest) | | ${wakeups["typing screen, game running"]:--} | | | |"
 fi
 if [ "$session" = yes ] && [ "$key_rounds" -gt 0 ]; then
     read -r bare_key_median bare_key_p99 _ <<<"$(key_figure bare_line_edit)"
     for field in typing_entry name_field; do
-        read -r key_median key_p99 key_ratio <<<"$(key_figure "$field")"
-        echo "| key to screen, ${field//_/ } (bare: a line edit): median, 99th percentile | $bare_key_median ms, $bare_key_p99 ms | $key_median ms, $key_p99 ms | $(times "$key_ratio") | ≤ 1.1×, < 16.7 ms |"
+        read -r key_median key_p99 key_more <<<"$(key_figure "$field")"
+        echo "| key to screen, ${field//_/ }: median (bare: a line edit) | $(ms "$bare_key_median") | $(ms "$key_median") | $(microseconds "$key_more") | at most 0.1 ms more | $(within "$key_more" 0.1) |"
+        echo "| key to screen, ${field//_/ }: 99th percentile | $(ms "$bare_key_p99") | $(ms "$key_p99") | | under 4 ms | $(within "$key_p99" 3.999) |"
     done
 fi
-echo "| pulse frames, tapping at 50 clicks/s | | ${tapping:--} | | every frame < 16 ms |"
+echo "| pulse frames, tapping at 50 clicks/s | | ${tapping:--} | | | |"
 while read -r line; do
-    echo "| keystroke handler: ${line%%:*} | | ${line#*: } | | median ≤ 20 µs |"
+    echo "| keystroke handler: ${line%%:*} | | ${line#*: } | | | |"
 done <"$work/typing"
 echo
 echo "Session sounds: $sound_server. Bare window: $bench/bare_window. Load: $(cut -d ' ' -f 1-3 /proc/loadavg)."
+exit "$over"

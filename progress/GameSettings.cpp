@@ -18,7 +18,7 @@ QString boolText(bool on)
     return on ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-// "true" or "false", as the toolkit's own settings write them; anything else
+// "true" or "false", as Qt's own settings write them; anything else
 // keeps the default.
 void readBool(QStringView text, bool &setting)
 {

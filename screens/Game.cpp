@@ -127,4 +127,5 @@ void DestroyScreens()
     destroy(Form1);
     destroy(GameProgress);
     destroy(TypingHistory);
+    quitting = false;
 }

@@ -30,5 +30,6 @@ void QuitGame();
 void QuitGameWithoutAsking();
 
 // Frees the screens and the progress once the event loop has ended, after
-// the last save is written.
+// the last save is written; no ending is under way after it. Does nothing
+// more when called again.
 void DestroyScreens();

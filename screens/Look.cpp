@@ -1,7 +1,6 @@
 #include "screens/Look.h"
 
 #include "system/FontFormats.h"
-#include "widgets/TypingLineEdit.h"
 
 #include <QApplication>
 #include <QFont>
@@ -30,7 +29,7 @@ QStringList installedFamilies()
 }
 
 // The first of a face and its stand-ins that is installed. Asked for by that
-// name, it is found at once: asked for by a name nothing has, the toolkit
+// name, it is found at once: asked for by a name nothing has, Qt
 // first ranks every installed family as a stand-in for it (a tenth of what
 // the game adds to the start). If none is installed, the face itself, and
 // the desktop's choice for it.
@@ -72,18 +71,6 @@ void SetTextColour(QWidget *widget, const QColor &colour)
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Text, colour);
     widget->setPalette(palette);
-}
-
-TypingLineEdit *MadeInFont(int size, int style)
-{
-    const QFont application = QGuiApplication::font();
-    QFont face = application;
-    face.setPixelSize(size);
-    QGuiApplication::setFont(face);
-    auto *made = new TypingLineEdit;
-    QGuiApplication::setFont(application);
-    SetFont(made, size, style);
-    return made;
 }
 
 namespace {

@@ -4,7 +4,6 @@
 #include <QPalette>
 
 class QWidget;
-class TypingLineEdit;
 
 // Fonts and colours of the game's elements; sizes are in pixels.
 namespace Look {
@@ -15,12 +14,6 @@ void SetFont(QWidget *widget, int size, int style = Plain);
 // The same in the face of the string to type.
 void SetTypingFont(QWidget *widget, int size, int style = Plain);
 void SetTextColour(QWidget *widget, const QColor &colour);
-// An entry made in one of the game's faces. An entry lays its empty text out
-// as it is made, in the application's face whatever its own: made while that
-// is one the first screen loads anyway, it loads no face that nothing shows
-// (a fifth of the start's work on fonts). The widgets are not told of the
-// short change, and the entry keeps the face it was made in.
-TypingLineEdit *MadeInFont(int size, int style = Plain);
 // Bars and boxes keep the desktop's own look over the black page.
 void SetDesktopLook(QWidget *widget);
 
@@ -42,7 +35,7 @@ inline const QColor Turquoise = QColor(0x40, 0xE0, 0xD0);
 // a Palatino for the string to type and the entry. Installed look-alikes
 // stand in where they are missing, so the texts fit their places. Upright
 // faces are read from OpenType files, not Type 1 ones (FontFormats): must be
-// installed before the toolkit first looks for a font.
+// installed before Qt first looks for a font.
 inline constexpr const char *GameFontFamily = "Segoe UI";
 inline constexpr const char *TypingFontFamily = "Palatino Linotype";
 void InstallGameFonts();

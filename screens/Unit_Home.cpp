@@ -6,8 +6,6 @@
 #include "widgets/Picture.h"
 #include "widgets/ToggleSwitch.h"
 #include "widgets/TypingLineEdit.h"
-#include "widgets/StarField.h"
-#include "widgets/TabFrameStyle.h"
 #include "widgets/WhenFirstShown.h"
 #include "progress/GameSettings.h"
 #include "progress/Unit_Savegame.h"
@@ -87,9 +85,6 @@ public:
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
-
-protected:
-    void draw(QPainter &painter) const override { DrawStarField(painter, rect()); }
 };
 
 QLabel *label(const QString &text, int size, int style, const QColor &colour, QWidget *parent = nullptr)
@@ -149,7 +144,6 @@ TForm1::TForm1(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(TabControl1);
-    TabControl1->setStyle(TabFrameStyle::shared());
 
     // Before the tabs: each tab added is measured in the bar's font.
     Look::SetFont(TabControl1->tabBar(), 22, Look::Bold);
@@ -187,7 +181,8 @@ QWidget *TForm1::createHomeTab()
 QWidget *TForm1::createProfileTab()
 {
     auto *page = new StarFieldPage;
-    PlayerName = Look::MadeInFont(24);
+    PlayerName = new TypingLineEdit;
+    Look::SetFont(PlayerName, 24);
     PlayerName->setPlaceholderText(tr("Enter a Player Name"));
     PlayerName->setFixedHeight(48);
 
@@ -203,6 +198,8 @@ QWidget *TForm1::createProfileTab()
     nameRow->addWidget(PlayerName);
     layout->addLayout(nameRow);
     layout->addStretch(1);
+    // Each keystroke repaints the field: the sky behind it is kept.
+    page->keepPartBehind(PlayerName);
 
     // Each total shows the widest count in full; its "Get more" stands right
     // after it, further right than first laid out where the count needs it.
@@ -296,7 +293,7 @@ QWidget *TForm1::createAboutFacts()
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Look::SetFont(memo, 16, Look::Italic);
     memo->setGeometry(AboutCaptionX, title->height() + 280, pageEnd - 2 * AboutCaptionX, 140);
-    // A narrower margin than the toolkit's own lets the note's last line show
+    // A narrower margin than Qt's own lets the note's last line show
     // whole, without a scroll bar.
     memo->document()->setDocumentMargin(2);
     WhenFirstShown(memo, [memo] { FitNote(memo); });

@@ -84,6 +84,8 @@ TForm4::TForm4(QWidget *parent)
     setTabOrder(Image3, Button1);
     setTabOrder(Button1, Button2);
     TapImage = new Picture(EarthPicture, Image3);
+    // It pulses: a new size every frame.
+    TapImage->stretchWhileResized();
     TapImage->setAttribute(Qt::WA_TransparentForMouseEvents);
     TapImage->setAccessibleName(EarthName());
     placeEarth();

@@ -100,8 +100,7 @@ TForm2::TForm2(QWidget *parent)
     : GameWindow(Placement::CentredOverMainWindow, parent)
     , Label1(new QLabel(tr("Typing Easy")))
     , WordLabel(new NextLetterLabel)
-    // In the buttons' face until the screen first shows and loads the string's.
-    , WordEdit(Look::MadeInFont(24))
+    , WordEdit(new TypingLineEdit)
     , Timer1(new QTimer(this))
     , MediaPlayer1(new SoundPlayer(this))
     , Figures(new GameFigures(WordEdit))
@@ -109,6 +108,8 @@ TForm2::TForm2(QWidget *parent)
     , m_news(new Announcer(this))
 {
     setAccessibleName(ScreenName());
+    // In the buttons' face until the screen first shows and loads the string's.
+    Look::SetFont(WordEdit, 24);
     Label1->setAlignment(Qt::AlignCenter);
     Look::SetFont(Label1, 24, Look::Bold);
     auto *header = new HeaderBar(Label1);

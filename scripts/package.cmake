@@ -41,13 +41,12 @@ add_custom_target(changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/changelog.gz)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${PROJECT_BINARY_DIR}/changelog.gz
     DESTINATION ${zephyrand_doc_dir})
 
-# Stripped, the program and its modules lose the compiler's note
+# Stripped, the program and its sound module lose the compiler's note
 # (.comment) too, as Debian's own packaging tools strip them.
 install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
         foreach(file ${ZEPHYRAND_PROGRAM_DIR}/$<TARGET_FILE_NAME:zephyrand>
-                     ${ZEPHYRAND_MODULE_DIR}/$<TARGET_FILE_NAME:zephyrand_sound>
-                     ${ZEPHYRAND_MODULE_DIR}/$<TARGET_FILE_NAME:zephyrand_drawings>)
+                     ${ZEPHYRAND_MODULE_DIR}/$<TARGET_FILE_NAME:zephyrand_sound>)
             execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
                 \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\" COMMAND_ERROR_IS_FATAL ANY)
         endforeach()

@@ -5,12 +5,9 @@
 #include "sound/SoundThread.h"
 #include "widgets/WhenFirstShown.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
-
-#include <sys/stat.h>
 
 #include <optional>
 
@@ -46,21 +43,12 @@ void SoundPlayer::setFileName(const QString &fileName)
     m_fileName.clear();
     m_path.clear();
 
-    // A name is placed in the working directory once: the game never leaves
-    // it, and a keystroke need only ask the system whether the file is still
-    // there (one call, without the toolkit's file machinery: 15 µs less on a
-    // keystroke that comes after a pause).
-    if (fileName != m_lastName) {
-        m_lastName = fileName;
-        m_lastPath = QFileInfo(ReachablePath(fileName)).absoluteFilePath();
-        m_lastSystemPath = QFile::encodeName(m_lastPath);
-    }
-    struct stat file;
-    if (::stat(m_lastSystemPath.constData(), &file) != 0 || S_ISDIR(file.st_mode))
+    const QFileInfo file(ReachablePath(fileName));
+    if (!file.exists() || file.isDir())
         throw GameError(ErrorKind::Sound, QStringLiteral("File not found"), FileWhereabouts(fileName));
 
     m_fileName = fileName;
-    m_path = m_lastPath;
+    m_path = file.absoluteFilePath();
     if (m_channel)
         prepare();
 }

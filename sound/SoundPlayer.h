@@ -42,10 +42,6 @@ private:
 
     QString m_fileName;
     QString m_path;
-    // The last name given and where it was found.
-    QString m_lastName;
-    QString m_lastPath;
-    QByteArray m_lastSystemPath;
     int m_channel = 0;
     // Whether a sound of this player may still be playing.
     bool m_sounding = false;

@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace {
 
 SoundThread *theSoundThread = nullptr;
@@ -19,7 +21,8 @@ SoundThread &SoundThread::instance()
 {
     if (!theSoundThread) {
         theSoundThread = new SoundThread;
-        qAddPostRoutine(&SoundThread::end);
+        static const bool endsWithTheApplication = (qAddPostRoutine(&SoundThread::end), true);
+        Q_UNUSED(endsWithTheApplication);
     }
     return *theSoundThread;
 }
@@ -32,8 +35,9 @@ SoundThread *SoundThread::running()
 // While the application still stands, for the sound server's last messages.
 void SoundThread::end()
 {
-    SoundThread *sounds = theSoundThread;
-    theSoundThread = nullptr;
+    SoundThread *sounds = std::exchange(theSoundThread, nullptr);
+    if (!sounds)
+        return;
     // A thread still waiting for a server that does not answer is left to end
     // with the process.
     if (sounds->finish(QDeadlineTimer(ExitPatience)))

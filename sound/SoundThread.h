@@ -27,7 +27,7 @@ class SoundOutput;
 //
 // A sound server that goes away (restarted, say) is connected to again at the
 // next sound, and handed the sounds loaded so far; one that cannot be reached
-// is tried again at most every ReconnectPause. The application's end waits
+// is tried again at most every ReconnectPause. The thread's end waits
 // for the thread at most ExitPatience: a server that does not answer then
 // keeps neither the thread nor the game.
 class SoundThread : public QObject
@@ -38,10 +38,14 @@ public:
     static constexpr std::chrono::seconds ReconnectPause{3};
     static constexpr std::chrono::milliseconds ExitPatience{500};
 
-    // The thread, started on the first call; it ends with the application.
+    // The thread, started on the first call; it ends with the game
+    // (GameProcess), or else with the application.
     static SoundThread &instance();
     // The thread if it has been started, else nullptr.
     static SoundThread *running();
+    // Ends the thread, if started, once it has done all it was asked and
+    // closed its output; the next call of instance() starts another.
+    static void end();
 
     int openChannel();
     void closeChannel(int channel);
@@ -70,7 +74,6 @@ private:
 
     SoundThread();
     ~SoundThread() override;
-    static void end();
     // Has the thread finish its work and end; false when it is still at it
     // by the deadline.
     bool finish(QDeadlineTimer deadline);

@@ -13,7 +13,7 @@ bool isWaylandSession(const QProcessEnvironment &environment)
            || environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland");
 }
 
-// The toolkit has read the variable by the time it runs its start-up
+// Qt has read the variable by the time it runs its start-up
 // routines, so the choice ends with this process.
 void forgetChosenPlatform()
 {

@@ -10,9 +10,9 @@ class QProcessEnvironment;
 // runs through the X server. The player's own choice (QT_QPA_PLATFORM, or
 // -platform on the command line) always wins.
 
-// The toolkit platform the game asks for in that environment: "xcb" first,
+// Qt platform the game asks for in that environment: "xcb" first,
 // native Wayland should the X server not answer; empty to leave the choice
-// to the toolkit.
+// to Qt.
 QByteArray PlatformForSession(const QProcessEnvironment &environment);
 
 // Makes that choice for this process. Call it before the application is

@@ -57,6 +57,8 @@ void QuitRequests::takeApplicationQuit()
 
 void QuitRequests::takeSignals()
 {
+    // pipe2() is Linux's and the BSDs'; a port without it would make the pipe
+    // with pipe() and set its flags with fcntl().
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     m_notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);

@@ -36,7 +36,7 @@ constexpr int LaunchesAtATime = 64;
 // the process, so no other look at the folder by the game lets go of it.
 constexpr off_t RunningGameMark = 0x5a455048;
 // Where a Wayland desktop hands a launched program its leave to come forward,
-// and where the toolkit takes it from when a window asks to be activated.
+// and where Qt takes it from when a window asks to be activated.
 constexpr char ActivationTokenVariable[] = "XDG_ACTIVATION_TOKEN";
 // The longest token taken; desktops give a few dozen characters.
 constexpr int ActivationTokenMax = 512;
@@ -159,6 +159,9 @@ SingleInstance::Claim SingleInstance::lockFolder(const QByteArray &gameFolder)
     m_folderHandle = ::open(gameFolder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_folderHandle < 0)
         return Claim::Unguarded;
+    // flock() and Linux's open file description locks (F_OFD_*) both belong
+    // to the open folder, not to the process. A port would use flock() with
+    // fcntl()'s F_SETLK where it has no F_OFD_SETLK, or LockFileEx on Windows.
     if (::flock(m_folderHandle, LOCK_EX | LOCK_NB) == 0) {
         struct flock mark = runningGameMark(F_RDLCK);
         ::fcntl(m_folderHandle, F_OFD_SETLK, &mark);
@@ -246,6 +249,8 @@ void SingleInstance::answerLaunches()
     int taken = 0;
     int launch;
     const QDeadlineTimer patience(TokenPatienceMs);
+    // accept4() is Linux's and the BSDs'; a port without it would accept() and
+    // set FD_CLOEXEC with fcntl().
     while (taken < LaunchesAtATime && (launch = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0) {
         takeActivationToken(launch, patience);
         ::close(launch);

@@ -49,7 +49,7 @@ signals:
     // Later launches in this folder asked for the running game: at most once
     // a second, however many ask. The desktop's activation token for the last
     // launch, if it gave one, is now this game's (XDG_ACTIVATION_TOKEN), for
-    // the toolkit to use when a window asks to be activated.
+    // Qt to use when a window asks to be activated.
     void activationRequested();
 
 private:
@@ -67,7 +67,7 @@ private:
     QString m_serverName;
     QString m_refusal;
     int m_folderHandle = -1;
-    // A plain local socket: the toolkit's network module would bring a dozen
+    // A plain local socket: Qt's network module would bring a dozen
     // libraries to the start of the game for this one small job.
     int m_listener = -1;
     QSocketNotifier *m_launches = nullptr;

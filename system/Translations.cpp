@@ -32,7 +32,7 @@ void InstallTranslations()
     // in English pays for a look for files.
     if (locale.language() == QLocale::English || locale.language() == QLocale::C)
         return;
-    // The toolkit's texts follow only into a language the game speaks: its
+    // Qt's texts follow only into a language the game speaks: its
     // boxes name their buttons ("When you press [OK]...").
     if (install(locale, QStringLiteral("zephyrand"), GameTranslations))
         install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));

@@ -1,6 +1,7 @@
 #include "system/WorkingFolder.h"
 
 #include "base/GameError.h"
+#include "base/ReachablePath.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -113,6 +114,9 @@ void EnterGameFolder(const QByteArray &folder, const QString &soundsFolder)
 
 void EnterWorkingFolder(const QByteArray &askedFolder)
 {
+    // Linux's own link to a process's working folder. A port would give its
+    // system's (/dev/fd/N of the folder held open, on the BSDs and macOS).
+    ReachWorkingFolderThrough(QStringLiteral("/proc/self/cwd"));
     const QString sounds = InstalledSoundsFolder(QCoreApplication::applicationDirPath());
     if (!askedFolder.isEmpty())
         EnterGameFolder(askedFolder, sounds);

@@ -4,7 +4,7 @@
 #include <QIconEngine>
 
 // An icon drawn from one of the game's SVG drawings at whatever size it is
-// shown. An icon made straight from the SVG file would have the toolkit load
+// shown. An icon made straight from the SVG file would have Qt load
 // its icon and image plugins, and with them a dozen picture decoders that the
 // game never uses, into every start.
 class DrawnIcon : public QIconEngine

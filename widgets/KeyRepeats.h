@@ -9,7 +9,7 @@ class QKeyEvent;
 
 // Presses a control once for each press of its keys, however long a key is
 // held down: tells a player's own presses from the repeats of a key held
-// down. The toolkit marks most repeats; on X11 some come as a release and a
+// down. Qt marks most repeats; on X11 some come as a release and a
 // press of the same moment that it leaves unmarked.
 class KeyRepeats
 {

@@ -11,11 +11,9 @@ namespace {
 
 // How long a new size must hold before the drawing is rendered at it.
 constexpr int SettlingMilliseconds = 150;
-// Two sizes this close together, and the picture is on the move.
+// Two sizes this close together, and a picture that stretches while resized
+// is on the move.
 constexpr int MovingMilliseconds = 100;
-// A widget this much of the picture or less is small: the part behind it is
-// kept rendered (the name field's, about 100 KB).
-constexpr int SmallShare = 8;
 
 struct Rendering
 {
@@ -48,6 +46,18 @@ void Picture::keepRendering()
     m_underMovement = true;
 }
 
+void Picture::stretchWhileResized()
+{
+    m_stretchWhileResized = true;
+}
+
+void Picture::keepPartBehind(QWidget *child)
+{
+    Q_ASSERT(child->parentWidget() == this);
+    m_partChild = child;
+    dropPart();
+}
+
 void Picture::draw(QPainter &painter) const
 {
     DrawingOf(m_resource)->render(&painter, rect());
@@ -61,7 +71,7 @@ void Picture::paintEvent(QPaintEvent *event)
         // page's drawing read and kept would hold 200 KB.
         releaseRendering();
         painter.setClipRegion(event->region());
-        if (const QRect part = smallWidgetAround(event->rect()); !part.isEmpty()) {
+        if (const QRect part = partAround(event->rect()); !part.isEmpty()) {
             paintPart(painter, part);
             return;
         }
@@ -81,10 +91,10 @@ void Picture::paintEvent(QPaintEvent *event)
 void Picture::resizeEvent(QResizeEvent *)
 {
     dropPart();
-    // A picture whose size changes again and again once shown is on the move
-    // (a screen's layout settling only changes it once): each frame of it
+    // Its size changing again and again once shown, it is on the move (a
+    // screen's layout settling only changes it once): each frame of it
     // stretches the kept rendering.
-    if (isVisible()) {
+    if (m_stretchWhileResized && isVisible()) {
         if (m_lastResize.isValid() && m_lastResize.elapsed() < MovingMilliseconds)
             m_moving = true;
         m_lastResize.start();
@@ -104,17 +114,12 @@ void Picture::dropPart()
     m_partRect = QRect();
 }
 
-QRect Picture::smallWidgetAround(const QRect &area) const
+QRect Picture::partAround(const QRect &area) const
 {
-    const qint64 small = qint64(width()) * height() / SmallShare;
-    for (const QObject *child : children()) {
-        if (!child->isWidgetType())
-            continue;
-        const QRect place = static_cast<const QWidget *>(child)->geometry();
-        if (place.contains(area) && qint64(place.width()) * place.height() <= small)
-            return place;
-    }
-    return {};
+    if (!m_partChild || !m_partChild->isVisible())
+        return {};
+    const QRect place = m_partChild->geometry();
+    return place.contains(area) ? place : QRect();
 }
 
 void Picture::paintPart(QPainter &painter, const QRect &part)

@@ -1,6 +1,5 @@
 #include "widgets/TypingLineEdit.h"
 
-#include "widgets/KeptPanelStyle.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -104,7 +103,6 @@ TypingLineEdit::TypingLineEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     setValidator(new NoControlCharacterValidator(this));
-    setStyle(KeptPanelStyle::shared());
 }
 
 QColor TypingLineEdit::MistakeColourOn(const QColor &background)

@@ -33,7 +33,7 @@ private:
     std::function<void()> m_action;
 };
 
-// The toolkit paints a window as it is first exposed, before anything else
+// Qt paints a window as it is first exposed, before anything else
 // the exposure brings.
 class FirstExposure : public QObject
 {

@@ -290,7 +290,7 @@ bool GameWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched != window || event->type() != QEvent::Expose || !window->isExposed())
         return QWidget::eventFilter(watched, event);
     // Uncovered, a screen without its image paints itself whole again before
-    // the toolkit shows what it holds of it.
+    // Qt shows what it holds of it.
     if (m_imageGivenBack) {
         m_imageGivenBack = false;
         update();

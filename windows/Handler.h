@@ -8,7 +8,7 @@
 #include <type_traits>
 
 // Runs one event handler. An error that ends it is shown in the error box and
-// goes no further, so no exception ever unwinds through the toolkit.
+// goes no further, so no exception ever unwinds through Qt.
 // Returns false when the handler ended in an error.
 template <typename Body>
 bool RunHandler(Body &&body)

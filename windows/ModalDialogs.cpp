@@ -53,7 +53,7 @@ void tellAtStartup(const QString &text, bool inABox)
     box.exec();
 }
 
-// Without a display (the toolkit drawing off the screen, or nowhere) a box
+// Without a display (Qt drawing off the screen, or nowhere) a box
 // would wait for a click no one can give.
 bool boxesCanBeSeen()
 {

@@ -1,19 +1,16 @@
-// Draws the game's SVG icon as a square picture of one size. Run by the build:
-// make_icon <icon.svg> <size> <icon.png> for the desktop's icon theme, or
-// make_icon <icon.svg> <size> <icon.argb> for the game's windows: the bare
-// pixels (premultiplied ARGB, 32 bits each in this machine's order), which the
-// game shows without a decoder.
+// Draws the game's SVG icon as a square PNG of one size, for the desktop's
+// icon theme and the game's windows. Run by the build:
+// make_icon <icon.svg> <size> <icon.png>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QFile>
 #include <QSvgRenderer>
 
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
-    // Drawing needs the toolkit, but never a display.
+    // Drawing needs Qt, but never a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
@@ -34,16 +31,7 @@ int main(int argc, char *argv[])
     picture.render(&painter);
     painter.end();
     const QString output = arguments.at(3);
-    bool written = false;
-    if (output.endsWith(QLatin1String(".argb"))) {
-        QFile pixels(output);
-        written = pixels.open(QIODevice::WriteOnly)
-                  && pixels.write(reinterpret_cast<const char *>(icon.constBits()), icon.sizeInBytes())
-                         == icon.sizeInBytes();
-    } else {
-        written = icon.save(output, "PNG");
-    }
-    if (!written) {
+    if (!icon.save(output, "PNG")) {
         std::fprintf(stderr, "make_icon: cannot write %s\n", qPrintable(arguments.at(3)));
         return 1;
     }

@@ -21,7 +21,6 @@ png_size() {
 
 installed=(
     "$GAME" "$ROOT/usr/lib/games/zephyrand/libzephyrand_sound.so"
-    "$ROOT/usr/lib/games/zephyrand/libzephyrand_drawings.so"
     "$SOUNDS_INSTALLED/buy.wav" "$SOUNDS_INSTALLED/type.wav" "$SOUNDS_INSTALLED/word_correct.wav"
     "$SHARE/applications/$ID.desktop" "$SHARE/metainfo/$ID.metainfo.xml"
     "$SHARE/icons/hicolor/scalable/apps/$ID.svg" "$SHARE/man/man6/zephyrand.6.gz"

@@ -38,7 +38,6 @@ done
 pass "the package is zephyrand 1.0.1 in games, and depends on Qt 6, the sound server's client and the fonts"
 
 expected_files="./usr/games/zephyrand
-./usr/lib/games/zephyrand/libzephyrand_drawings.so
 ./usr/lib/games/zephyrand/libzephyrand_sound.so
 ./usr/share/applications/$ID.desktop
 ./usr/share/doc/zephyrand/changelog.gz

@@ -12,13 +12,12 @@ set(may_include_system widgets base)
 set(may_include_widgets base)
 set(may_include_progress base)
 set(may_include_base "")
-# Each module sees only its contract: the sound module the sound server's
-# side of the game and the sound it is handed, the drawing module the drawings'.
+# The sound module sees only its contract: the sound server's side of the
+# game and the sound it is handed.
 set(contract_sound/pulse sound/SoundModule.h sound/SoundOutput.h sound/SoundChannel.h sound/WaveFile.h)
-set(contract_widgets/svg widgets/Drawing.h widgets/DrawingModule.h)
 
 set(faults "")
-foreach(room app base progress widgets windows sound system screens sound/pulse widgets/svg)
+foreach(room app base progress widgets windows sound system screens sound/pulse)
     file(GLOB files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${room}/*.cpp" "${SOURCE_DIR}/${room}/*.h")
     foreach(file ${files})
         file(STRINGS "${SOURCE_DIR}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")

@@ -2,6 +2,7 @@
 #include "PermissionBits.h"
 
 #include "base/CodePageTextFile.h"
+#include "base/ReachablePath.h"
 #include "base/GameError.h"
 
 #include <QDir>
@@ -388,6 +389,8 @@ void TestCodePageTextFile::savesInAWorkingFolderWhoseNameIsNotText()
     });
     QCOMPARE(::mkdir(folder.constData(), 0700), 0);
     QCOMPARE(::chdir(folder.constData()), 0);
+    // As the game entering its folder gives it, on Linux.
+    ReachWorkingFolderThrough(QStringLiteral("/proc/self/cwd"));
     std::ofstream(folder.toStdString() + "/Savefile.txt.AbCdEf") << "cut short";
 
     CodePageTextFile::WriteLines(QStringLiteral("Savefile.txt"), {QStringLiteral("Ann")});

@@ -3,7 +3,7 @@
 #include <QProcessEnvironment>
 #include <QTest>
 
-// Which display server the game asks the toolkit for, from the session's
+// Which display server the game asks Qt for, from the session's
 // environment.
 class TestDisplayServer : public QObject
 {

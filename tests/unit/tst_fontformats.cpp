@@ -29,8 +29,8 @@ private slots:
 namespace {
 
 // How many faces of this format (and slant, when given) the set of fonts
-// holds (config: the desktop's own settings, or, when null, the ones the
-// toolkit reads).
+// holds (config: the desktop's own settings, or, when null, the ones Qt
+// reads).
 int facesOfFormat(FcConfig *config, const char *format, int slant = -1)
 {
     FcPattern *pattern = FcPatternBuild(nullptr, FC_FONTFORMAT, FcTypeString, format, nullptr);

@@ -71,7 +71,7 @@ void TestButtonKeys::keysPressEveryButtonOnce()
     GameSession session;
     session.start();
     QList<QAbstractButton *> buttons = screenCalled(screen)->findChildren<QAbstractButton *>();
-    // The tab bar's own scroll arrows are the toolkit's, never shown here.
+    // The tab bar's own scroll arrows are Qt's, never shown here.
     buttons.removeIf([](const QAbstractButton *button) { return qobject_cast<QTabBar *>(button->parent()); });
     QVERIFY(!buttons.isEmpty());
     for (QAbstractButton *button : std::as_const(buttons)) {
@@ -92,7 +92,7 @@ void TestButtonKeys::keysPressEveryButtonOnce()
 }
 
 // On X11 a held key repeats as a release and a press at the same moment,
-// which the toolkit does not always mark as repeated: such a press of Enter
+// which Qt does not always mark as repeated: such a press of Enter
 // is no press of the button.
 void TestButtonKeys::unmarkedRepeatsOfEnterPressNoMore_data()
 {

@@ -11,7 +11,7 @@
 #include <QTest>
 
 // The help buttons' icon, drawn from the game's own drawing, and a start of
-// the game that loads none of the toolkit's picture decoders for it.
+// the game that loads none of Qt's picture decoders for it.
 class TestDrawnIcon : public QObject
 {
     Q_OBJECT
@@ -105,7 +105,7 @@ void TestDrawnIcon::disabledHelpIconLooksDisabled()
 }
 
 // Every screen shown with its help button painted: the process has loaded no
-// image or icon plugin of the toolkit.
+// image or icon plugin of Qt.
 void TestDrawnIcon::screensLoadNoPictureDecoders()
 {
     for (GameWindow *screen : std::initializer_list<GameWindow *>{Form2, Form3, Form4, Form5}) {

@@ -16,10 +16,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSemaphore>
 #include <QTabWidget>
 #include <QTest>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <memory>
@@ -60,7 +58,6 @@ private slots:
     void heldEscapeGoesBackOneScreenOnly();
     void ctrlQEndsTheGameFromAnyScreen_data();
     void ctrlQEndsTheGameFromAnyScreen();
-    void homeScreenPaintsOnItsOwnThread();
 
 private:
     std::unique_ptr<GameSession> game;
@@ -581,33 +578,6 @@ void TestHome::ctrlQEndsTheGameFromAnyScreen()
         QTEST(game->folder.savedLine(Progress::TotalCoins), "savedTotal");
         QCOMPARE(game->dialogs.questions, QStringList());
     }
-}
-
-// The toolkit shares a long line or a fill of many rows out among threads of
-// its own and waits for them: the home screen, as it first shows, paints with
-// none of them.
-void TestHome::homeScreenPaintsOnItsOwnThread()
-{
-    game->start();
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    QThreadPool *helpers = QThreadPool::globalInstance();
-    const int mostHelpers = helpers->maxThreadCount();
-    helpers->setMaxThreadCount(1);
-    // Its one helper held: a paint that waits for it waits the hold out.
-    QSemaphore holding;
-    QSemaphore letGo;
-    bool heldToTheEnd = false;
-    helpers->start([&] {
-        holding.release();
-        heldToTheEnd = !letGo.tryAcquire(1, 10000);
-    });
-    holding.acquire();
-    Form1->grab();
-    letGo.release();
-    helpers->waitForDone();
-    helpers->setMaxThreadCount(mostHelpers);
-    QVERIFY(!heldToTheEnd);
 }
 
 QTEST_MAIN(TestHome)

@@ -29,7 +29,7 @@
 
 // Run once for each language the game speaks, with the desktop's locale in
 // LANG and the language the screens must then speak in
-// ZEPHYRAND_TEST_LANGUAGE (en, de or fr): the game's texts and the toolkit's
+// ZEPHYRAND_TEST_LANGUAGE (en, de or fr): the game's texts and Qt's
 // follow the desktop, the progress texts and the save file do not.
 class TestLanguage : public QObject
 {
@@ -147,7 +147,7 @@ void TestLanguage::screensSpeakTheDesktopsLanguage()
     QCOMPARE(shown(), expected[m_language]);
 }
 
-// The toolkit's own texts come in the desktop's language too.
+// Qt's own texts come in the desktop's language too.
 void TestLanguage::boxButtonsSpeakTheDesktopsLanguage()
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Zephyrand"), QString(),

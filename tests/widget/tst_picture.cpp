@@ -1,17 +1,11 @@
 #include "base/AfterRepaints.h"
-#include "widgets/BandedFill.h"
 #include "widgets/Drawing.h"
 #include "widgets/Picture.h"
-#include "widgets/StarField.h"
-#include "widgets/TabFrameStyle.h"
 #include "widgets/WhenFirstShown.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QRadialGradient>
-#include <QStyleOptionTabWidgetFrame>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QThread>
@@ -31,14 +25,8 @@ class TestPicture : public QObject
 private slots:
     void fieldRepaintedOverItsPartShowsThePageAsDrawnWhole_data();
     void fieldRepaintedOverItsPartShowsThePageAsDrawnWhole();
-    void drawingIsTheSvgRenderersPicture_data();
-    void drawingIsTheSvgRenderersPicture();
-    void starFieldDrawnByCodeIsItsDrawing_data();
-    void starFieldDrawnByCodeIsItsDrawing();
-    void fillInBandsIsOneFill_data();
-    void fillInBandsIsOneFill();
-    void tabFrameIsTheStylesOwn_data();
-    void tabFrameIsTheStylesOwn();
+    void drawingIsOneSharedReadingOfItsSvg_data();
+    void drawingIsOneSharedReadingOfItsSvg();
     void workAfterRepaintsFollowsTheRepaintAskedForBefore();
     void workAfterRepaintsOfAnotherThreadOrAGoneContext();
     void workWhenFirstOnScreenFollowsTheFirstPaint();
@@ -128,6 +116,7 @@ void TestPicture::fieldRepaintedOverItsPartShowsThePageAsDrawnWhole()
     page.resize(522, 574);
     auto *typedIn = new SeeThroughField(&page);
     typedIn->setGeometry(field);
+    page.keepPartBehind(typedIn);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     const QImage whole = paintedAt(page, page.rect()).copy(field);
@@ -156,9 +145,10 @@ void TestPicture::fieldRepaintedOverItsPartShowsThePageAsDrawnWhole()
     QVERIFY(largestDifference(paintedAt(page, field), paintedAt(smaller, smaller.rect()).copy(field)) <= 1);
 }
 
-// The game's drawings come from the drawing module, loaded when the first is
-// wanted: each is Qt's own rendering of its SVG.
-void TestPicture::drawingIsTheSvgRenderersPicture_data()
+// Everything that shows one of the game's drawings at the same time shares
+// one reading of its SVG, which draws as Qt's renderer draws that file; the
+// reading goes when the last of them lets go.
+void TestPicture::drawingIsOneSharedReadingOfItsSvg_data()
 {
     QTest::addColumn<QString>("resource");
     QTest::addColumn<QSize>("size");
@@ -166,7 +156,7 @@ void TestPicture::drawingIsTheSvgRenderersPicture_data()
     QTest::newRow("an alien, stretched") << QStringLiteral(":/pictures/alien_giant.svg") << QSize(89, 120);
 }
 
-void TestPicture::drawingIsTheSvgRenderersPicture()
+void TestPicture::drawingIsOneSharedReadingOfItsSvg()
 {
     QFETCH(QString, resource);
     QFETCH(QSize, size);
@@ -177,110 +167,17 @@ void TestPicture::drawingIsTheSvgRenderersPicture()
     QSvgRenderer renderer(resource);
     QVERIFY(renderer.isValid());
     const QImage bySvg = drawn([&](QPainter &painter) { renderer.render(&painter, bounds); });
-    const QImage byModule = drawn([&](QPainter &painter) { DrawingOf(resource)->render(&painter, bounds); });
+
+    std::shared_ptr<QSvgRenderer> shown = DrawingOf(resource);
+    QCOMPARE(DrawingOf(resource), shown);
+    QVERIFY(DrawingOf(QStringLiteral(":/pictures/earth.svg")) != shown);
+    const QImage byDrawing = drawn([&](QPainter &painter) { shown->render(&painter, bounds); });
     QVERIFY(bySvg != drawn([](QPainter &) {}));
-    QCOMPARE(byModule, bySvg);
-}
+    QCOMPARE(byDrawing, bySvg);
 
-// The pages draw their star field by code: it is the drawing, stretched to
-// the page as the drawing is, to within the rounding of its blends.
-void TestPicture::starFieldDrawnByCodeIsItsDrawing_data()
-{
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("the drawing's own size") << QSize(522, 574);
-    QTest::newRow("a home page, under its tabs") << QSize(522, 540);
-    QTest::newRow("smaller, stretched") << QSize(400, 500);
-}
-
-void TestPicture::starFieldDrawnByCodeIsItsDrawing()
-{
-    QFETCH(QSize, size);
-    const auto drawn = [size](const std::function<void(QPainter &)> &draw) {
-        return drawnOn(size, QImage::Format_RGB32, Qt::magenta, draw);
-    };
-    const QRectF page(QPointF(0, 0), size);
-    const QImage byCode = drawn([&](QPainter &painter) { DrawStarField(painter, page); });
-    QSvgRenderer drawing(QStringLiteral(":/pictures/star_field.svg"));
-    QVERIFY(drawing.isValid());
-    const QImage byDrawing = drawn([&](QPainter &painter) { drawing.render(&painter, page); });
-
-    // (A star left out or misplaced differs by a hundred or more.)
-    QVERIFY2(largestDifference(byCode, byDrawing) <= 8, qPrintable(QString::number(largestDifference(byCode, byDrawing))));
-}
-
-// A gradient filled in bands is the one fill, row for row: no seams where the bands
-// meet, the same partly covered rows at its edges, the gradient in place.
-void TestPicture::fillInBandsIsOneFill_data()
-{
-    QTest::addColumn<QTransform>("placing");
-    QTest::addColumn<QRectF>("rect");
-    QTest::addColumn<QBrush>("brush");
-
-    QLinearGradient sky(0, 0, 0, 574);
-    sky.setColorAt(0, QColor(0x02, 0x03, 0x0c));
-    sky.setColorAt(1, QColor(0x0a, 0x12, 0x33));
-    QRadialGradient nebula(QPointF(360, 190), 230);
-    nebula.setColorAt(0, QColor(0x5a, 0x3c, 0x9c, 97));
-    nebula.setColorAt(1, QColor(0x0a, 0x12, 0x33, 0));
-    // A page under the tabs: moved down in the window and stretched.
-    const QTransform page = QTransform::fromTranslate(0, 37).scale(518.0 / 522, 529.0 / 574);
-
-    QTest::newRow("the sky over a page") << page << QRectF(0, 0, 522, 574) << QBrush(sky);
-    QTest::newRow("a nebula's square, edges between pixels") << page << QRectF(130, 0, 392, 420.5) << QBrush(nebula);
-    QTest::newRow("unstretched, one band") << QTransform() << QRectF(10.5, 20.25, 300, 80) << QBrush(nebula);
-}
-
-void TestPicture::fillInBandsIsOneFill()
-{
-    QFETCH(QTransform, placing);
-    QFETCH(QRectF, rect);
-    QFETCH(QBrush, brush);
-    const auto filled = [&](const std::function<void(QPainter &)> &fill) {
-        QImage image(522, 620, QImage::Format_RGB32);
-        image.fill(Qt::darkGreen);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setTransform(placing);
-        fill(painter);
-        return image;
-    };
-    const QImage once = filled([&](QPainter &painter) { painter.fillRect(rect, brush); });
-    const QImage inBands = filled([&](QPainter &painter) { FillInBands(painter, rect, brush); });
-    QCOMPARE(largestDifference(inBands, once), 0);
-}
-
-// The tab widget's frame, stretched from a small one, is the style's own to
-// the pixel, whatever its size and colours.
-void TestPicture::tabFrameIsTheStylesOwn_data()
-{
-    QTest::addColumn<QRect>("frame");
-    QTest::addColumn<QPalette>("colours");
-    QPalette dark = QApplication::palette();
-    dark.setColor(QPalette::Window, Qt::black);
-    dark.setColor(QPalette::Button, QColor(0x20, 0x24, 0x40));
-    QTest::newRow("the home screen's, under its tabs") << QRect(0, 36, 522, 538) << QApplication::palette();
-    QTest::newRow("the home screen's, dark") << QRect(0, 36, 522, 538) << dark;
-    QTest::newRow("one middle row") << QRect(3, 5, 200, 18) << QApplication::palette();
-    QTest::newRow("too short to stretch") << QRect(3, 5, 200, 17) << dark;
-    QTest::newRow("narrow and tall") << QRect(10, 0, 4, 300) << QApplication::palette();
-}
-
-void TestPicture::tabFrameIsTheStylesOwn()
-{
-    QFETCH(QRect, frame);
-    QFETCH(QPalette, colours);
-    QStyleOptionTabWidgetFrame option;
-    option.rect = frame;
-    option.palette = colours;
-    option.state = QStyle::State_Enabled;
-    const auto drawnBy = [&](const QStyle *style) {
-        QImage image(530, 600, QImage::Format_RGB32);
-        image.fill(Qt::darkGreen);
-        QPainter painter(&image);
-        style->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter);
-        return image;
-    };
-    QCOMPARE(drawnBy(TabFrameStyle::shared()), drawnBy(QApplication::style()));
+    const std::weak_ptr<QSvgRenderer> read = shown;
+    shown.reset();
+    QVERIFY(read.expired());
 }
 
 void TestPicture::workAfterRepaintsFollowsTheRepaintAskedForBefore()

@@ -339,7 +339,7 @@ void TestTapping::keysTapOncePerPress()
 }
 
 // On X11 a held key repeats as a release and a press at the same moment,
-// which the toolkit does not always mark as repeated: such a press is no tap.
+// which Qt does not always mark as repeated: such a press is no tap.
 void TestTapping::unmarkedRepeatsTapNoMore()
 {
     GameSession session;

@@ -151,7 +151,7 @@ QRect inkOf(const QFont &font, const QRect &area, int flags, const QString &text
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.translate(-canvas.topLeft());
-    // The toolkit cuts a text at its rectangle: drawn uncut, it shows what was cut.
+    // Qt cuts a text at its rectangle: drawn uncut, it shows what was cut.
     painter.drawText(area, flags | Qt::TextDontClip, text);
     painter.end();
 

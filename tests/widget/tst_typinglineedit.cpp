@@ -1,6 +1,4 @@
 #include "widgets/TypingLineEdit.h"
-#include "widgets/KeptPanelStyle.h"
-#include "screens/Look.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,16 +6,12 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QPainter>
 #include <QSignalSpy>
-#include <QStyleOptionFrame>
 #include <QGlyphRun>
 #include <QTextLayout>
 #include <QTest>
 
 #include <algorithm>
-#include <memory>
-#include <cstdlib>
 
 using KeyPress = std::pair<int, Qt::KeyboardModifiers>;
 using KeyPresses = QList<KeyPress>;
@@ -35,9 +29,6 @@ private slots:
     void textFromCodeFiresNothingAndStaysOnOneLine();
     void noControlCharacterGetsIn_data();
     void noControlCharacterGetsIn();
-    void panelCopiedLooksAsTheStyleDrawsIt_data();
-    void panelCopiedLooksAsTheStyleDrawsIt();
-    void entryMadeInAGameFaceLeavesTheApplicationsFont();
     void mistakeIsDrawnRedAndUnderlinedFromItsPlace_data();
     void mistakeIsDrawnRedAndUnderlinedFromItsPlace();
     void lettersAreNeverJoined_data();
@@ -194,79 +185,6 @@ void TestTypingLineEdit::noControlCharacterGetsIn()
 
     QCOMPARE(field.text(), kept + QStringLiteral("Ann"));
     QCOMPARE(field.cursorPosition(), kept.size());
-}
-
-// The entry's panel is drawn once for each look and copied after: each copy
-// looks as the style draws the panel, in its place, and a panel of another
-// look is drawn anew.
-void TestTypingLineEdit::panelCopiedLooksAsTheStyleDrawsIt_data()
-{
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<bool>("focused");
-    QTest::addColumn<bool>("enabled");
-
-    QTest::newRow("the typing entry, focused") << QSize(512, 35) << true << true;
-    QTest::newRow("the name field, focused") << QSize(512, 48) << true << true;
-    QTest::newRow("the name field, unfocused") << QSize(512, 48) << false << true;
-    QTest::newRow("disabled") << QSize(200, 30) << false << false;
-}
-
-void TestTypingLineEdit::panelCopiedLooksAsTheStyleDrawsIt()
-{
-    QFETCH(QSize, size);
-    QFETCH(bool, focused);
-    QFETCH(bool, enabled);
-
-    TypingLineEdit field;
-    QStyleOptionFrame panel;
-    panel.initFrom(&field);
-    panel.rect = QRect(QPoint(3, 4), size);
-    panel.lineWidth = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, &field);
-    panel.state.setFlag(QStyle::State_HasFocus, focused);
-    panel.state.setFlag(QStyle::State_Enabled, enabled);
-    const auto drawnBy = [&panel](const QStyle *style) {
-        QImage image(panel.rect.size() + QSize(10, 10), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::magenta);
-        QPainter painter(&image);
-        style->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter);
-        return image;
-    };
-    // (Blended once more, an edge's pixel may round one step the other way.)
-    const auto nearly = [](const QImage &one, const QImage &other) {
-        for (int y = 0; y < one.height(); ++y) {
-            for (int x = 0; x < one.width(); ++x) {
-                const QRgb a = one.pixel(x, y);
-                const QRgb b = other.pixel(x, y);
-                if (std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                              std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))}) > 2)
-                    return false;
-            }
-        }
-        return true;
-    };
-
-    for (const QColor base : {QColor(Qt::white), QColor(Qt::yellow)}) {
-        panel.palette.setColor(QPalette::Base, base);
-        const QImage asDrawn = drawnBy(QApplication::style());
-        QVERIFY2(nearly(drawnBy(KeptPanelStyle::shared()), asDrawn), qPrintable(base.name()));
-        QVERIFY2(nearly(drawnBy(KeptPanelStyle::shared()), asDrawn), qPrintable(base.name()));
-    }
-}
-
-// An entry made in one of the game's faces keeps it; the application's font,
-// which the entry was made under, is the same afterwards, and so is the face
-// of an entry made plainly.
-void TestTypingLineEdit::entryMadeInAGameFaceLeavesTheApplicationsFont()
-{
-    const QFont application = QApplication::font();
-    std::unique_ptr<TypingLineEdit> entry(Look::MadeInFont(24, Look::Bold));
-    QCOMPARE(entry->font().pixelSize(), 24);
-    QVERIFY(entry->font().bold());
-    QCOMPARE(entry->font().family(), application.family());
-    QCOMPARE(QApplication::font(), application);
-    QCOMPARE(TypingLineEdit().font(), application);
-    entry->setText(QStringLiteral("abc"));
-    QCOMPARE(entry->font().pixelSize(), 24);
 }
 
 namespace {
