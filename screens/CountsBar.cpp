@@ -2,6 +2,7 @@
 
 #include "windows/GameWindow.h"
 #include "screens/Look.h"
+#include "widgets/Contrast.h"
 #include "screens/TextFit.h"
 #include "widgets/WhenFirstShown.h"
 
@@ -31,8 +32,8 @@ CountsBar::CountsBar(const Count &left, const Count &right, QWidget *parent)
     // game's colours where they read on it, and take the nearest shade that
     // does where not.
     const QColor bar = palette().color(QPalette::Window);
-    Look::SetTextColour(m_left, Look::ReadableOn(left.colour, bar));
-    Look::SetTextColour(m_right, Look::ReadableOn(right.colour, bar));
+    Look::SetTextColour(m_left, ReadableOn(left.colour, bar));
+    Look::SetTextColour(m_right, ReadableOn(right.colour, bar));
     setFixedHeight(Height);
 
     QLabel *leftCaption = barLabel(left.caption);

@@ -1,6 +1,7 @@
 #include "screens/FocusRing.h"
 
 #include "screens/Look.h"
+#include "widgets/Contrast.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -19,7 +20,7 @@ FocusRing::FocusRing(QWidget *parent)
 QColor FocusRing::colour() const
 {
     const QColor around = parentWidget() ? parentWidget()->palette().color(QPalette::Window) : QColor(Qt::black);
-    return Look::ReadableOn(QApplication::palette().color(QPalette::Highlight), around, LeastContrast);
+    return ReadableOn(QApplication::palette().color(QPalette::Highlight), around, LeastContrast);
 }
 
 // The ring is a sibling drawn over the control, so it moves and is cut off

@@ -1,5 +1,7 @@
 #include "screens/Look.h"
 
+#include "widgets/Contrast.h"
+
 #include "system/FontFormats.h"
 
 #include <QApplication>
@@ -8,8 +10,6 @@
 #include <QPalette>
 #include <QWidget>
 
-#include <algorithm>
-#include <cmath>
 
 namespace Look {
 
@@ -73,40 +73,9 @@ void SetTextColour(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
-namespace {
-
-double luminance(const QColor &colour)
+QColor OnPage(const QColor &colour)
 {
-    const auto linear = [](float channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    const QColor rgb = colour.toRgb();
-    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
-}
-
-} // namespace
-
-double Contrast(const QColor &a, const QColor &b)
-{
-    const double first = luminance(a);
-    const double second = luminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
-
-QColor ReadableOn(const QColor &colour, const QColor &background, double contrast)
-{
-    if (Contrast(colour, background) >= contrast)
-        return colour;
-    const QColor hsl = colour.toHsl();
-    // Towards white on a background darker than the middle grey, else
-    // towards black; the end itself reads where no shade before it does.
-    const double step = luminance(background) < 0.18 ? 0.005 : -0.005;
-    for (double lightness = hsl.lightnessF(); lightness >= 0.0 && lightness <= 1.0; lightness += step) {
-        const QColor shade = QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), lightness);
-        if (Contrast(shade, background) >= contrast)
-            return shade;
-    }
-    return step > 0 ? QColor(Qt::white) : QColor(Qt::black);
+    return ReadableOn(colour, Qt::black);
 }
 
 void SetDesktopLook(QWidget *widget)

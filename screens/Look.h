@@ -17,19 +17,14 @@ void SetTextColour(QWidget *widget, const QColor &colour);
 // Bars and boxes keep the desktop's own look over the black page.
 void SetDesktopLook(QWidget *widget);
 
-// How far apart two colours stand for the eye: 1 (alike) to 21 (black and
-// white), by their relative luminance.
-double Contrast(const QColor &a, const QColor &b);
-// The colour itself where it reads at least that well on the background, else
-// the nearest shade of its hue that does: lighter on a dark background,
-// darker on a light one. For the game's colours on the desktop's bars.
-QColor ReadableOn(const QColor &colour, const QColor &background, double contrast = 4.5);
-
 inline const QColor White = QColor(0xFF, 0xFF, 0xFF);
 inline const QColor Green = QColor(0x00, 0x80, 0x00);
 inline const QColor Crimson = QColor(0xDC, 0x14, 0x3C);
 inline const QColor RoyalBlue = QColor(0x41, 0x69, 0xE1);
 inline const QColor Turquoise = QColor(0x40, 0xE0, 0xD0);
+// The game's colour where it stands on the black page: green and royal blue
+// are a shade lighter there, as little as reads at 4.5:1.
+QColor OnPage(const QColor &colour);
 
 // The faces the screens were laid out for: a plain sans-serif for everything,
 // a Palatino for the string to type and the entry. Installed look-alikes

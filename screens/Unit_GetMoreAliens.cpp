@@ -73,7 +73,7 @@ QWidget *TForm5::createRows()
         offer->addText(CostText(alien.price));
         //: A buy button's name for screen readers; %1 is the alien's name.
         offer->setButtonName(tr("Buy %1").arg(ShownName(alien)), CostText(alien.price));
-        *row.owned = offer->addText(QString(), Look::Green);
+        *row.owned = offer->addText(QString(), Look::OnPage(Look::Green));
         ShowProgressText(*row.owned, Progress::OwnedValue(row.kind));
         *row.buy = offer->button();
     }

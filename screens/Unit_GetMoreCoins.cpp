@@ -77,7 +77,7 @@ QWidget *TForm3::createOffers()
 
     ShopRow *upgrade = addOffer(QStringLiteral("badge_upgrade.svg"), tr("Upgrade", "a button that buys the next tapping power level"), 136);
     upgrade->addText(tr("Upgrade Tapping Power"));
-    TappingPowerLevel = upgrade->addText(QString(), Look::Turquoise);
+    TappingPowerLevel = upgrade->addText(QString(), Look::OnPage(Look::Turquoise));
     ShowProgressText(TappingPowerLevel, Progress::TappingPowerLevel);
     TappingPowerUpgradeCost = upgrade->addText(QString());
     // The cost is twice the level, shown wherever the level goes.

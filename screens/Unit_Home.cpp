@@ -215,7 +215,7 @@ QWidget *TForm1::createProfileTab()
     };
     for (const auto &row : totals) {
         placedLabel(page, row.caption, {CaptionX, row.y}, 24, Look::White, TotalX + LabelMargin);
-        QLabel *total = placedLabel(page, QStringLiteral("0"), {TotalX, row.y}, 24, Look::Green);
+        QLabel *total = placedLabel(page, QStringLiteral("0"), {TotalX, row.y}, 24, Look::OnPage(Look::Green));
         const int totalWidth = std::max(GetMoreX - TotalX, WidthForCounts(total));
         total->resize(totalWidth, total->height());
         QPushButton *more = button(tr("Get more", "coins or aliens"), page);
@@ -280,7 +280,7 @@ QWidget *TForm1::createAboutFacts()
     const int pageEnd = GameWindow::ClientSize.width();
     for (const auto &fact : facts) {
         placedLabel(page, fact.left, {AboutCaptionX, fact.y}, 22, Look::White, AboutValueX + LabelMargin);
-        placedLabel(page, fact.right, {AboutValueX, fact.y}, 22, Look::RoyalBlue, pageEnd - LabelMargin);
+        placedLabel(page, fact.right, {AboutValueX, fact.y}, 22, Look::OnPage(Look::RoyalBlue), pageEnd - LabelMargin);
     }
     placedLabel(page, tr("Logo:"), {AboutCaptionX, 101}, 22, Look::White, AboutValueX + LabelMargin);
     auto *logo = new Picture(QStringLiteral(":/pictures/studio_logo.svg"), page);

@@ -10,6 +10,7 @@
 #include "progress/Unit_Savegame.h"
 #include "screens/HeaderBar.h"
 #include "screens/Look.h"
+#include "widgets/Contrast.h"
 #include "screens/Game.h"
 
 #include <QLabel>
@@ -70,7 +71,7 @@ TForm4::TForm4(QWidget *parent)
     Coins->setAccessibleDescription(CoinsDescription());
     auto *header = new HeaderBar(Coins, this);
     // The counter stands on the desktop's bar, light or dark.
-    Look::SetTextColour(Coins, Look::ReadableOn(Look::Green, header->palette().color(QPalette::Window)));
+    Look::SetTextColour(Coins, ReadableOn(Look::Green, header->palette().color(QPalette::Window)));
     header->setGeometry(0, 0, GameWindow::ClientSize.width(), HeaderBar::Height);
     Button1 = header->backButton();
     Button2 = header->helpButton();

@@ -1,5 +1,7 @@
 #include "widgets/TypingLineEdit.h"
 
+#include "widgets/Contrast.h"
+
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -73,22 +75,7 @@ bool insertsText(const QKeyEvent *event)
 const QColor DarkRed = QColor(0xB3, 0x00, 0x1B);
 const QColor LightRed = QColor(0xFF, 0x8A, 0x94);
 
-double luminance(const QColor &colour)
-{
-    const auto channel = [](double value) {
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
 } // namespace
-
-double ContrastRatio(const QColor &a, const QColor &b)
-{
-    const double lighter = std::max(luminance(a), luminance(b));
-    const double darker = std::min(luminance(a), luminance(b));
-    return (lighter + 0.05) / (darker + 0.05);
-}
 
 QFont LettersApart(QFont font)
 {

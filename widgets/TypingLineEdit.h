@@ -54,5 +54,3 @@ private:
 // in one, so a player sees each letter there is to type.
 QFont LettersApart(QFont font);
 
-// WCAG's contrast ratio of two colours, 1 to 21.
-double ContrastRatio(const QColor &a, const QColor &b);

@@ -2,6 +2,7 @@
 
 #include "screens/FocusRing.h"
 #include "screens/Look.h"
+#include "widgets/Contrast.h"
 #include "screens/Unit_Home.h"
 #include "screens/Unit_GetMoreAliens.h"
 #include "screens/Unit_GetMoreCoins.h"
@@ -25,6 +26,7 @@ private slots:
     void cleanup();
     void countsReadOnTheDesktopsBars_data();
     void countsReadOnTheDesktopsBars();
+    void pagesColoursRead();
     void shadesGoTheReadableWay_data();
     void shadesGoTheReadableWay();
     void keyboardIsSeenAtAGlance_data();
@@ -45,7 +47,7 @@ QPalette desktopPalette(const QColor &window, const QColor &text)
 // What a count's text stands on: the bar that holds it.
 double contrastOnItsBar(const QLabel *count)
 {
-    return Look::Contrast(count->palette().color(QPalette::WindowText),
+    return ContrastRatio(count->palette().color(QPalette::WindowText),
                           count->parentWidget()->palette().color(QPalette::Window));
 }
 
@@ -100,6 +102,30 @@ void TestPalettes::countsReadOnTheDesktopsBars()
     }
 }
 
+// The game's colours on its black pages read at 4.5:1 and stay the same hue.
+void TestPalettes::pagesColoursRead()
+{
+    GameSession session;
+    session.start();
+    const struct {
+        const char *what;
+        const QLabel *label;
+        QColor gameColour;
+    } texts[] = {
+        {"home's total coins", Form1->TotalCoins, Look::Green},
+        {"home's total aliens", Form1->TotalAliens, Look::Green},
+        {"standard aliens owned", Form5->StandardAlien, Look::Green},
+        {"tapping power level", Form3->TappingPowerLevel, Look::Turquoise},
+    };
+    for (const auto &text : texts) {
+        const QColor shown = text.label->palette().color(QPalette::WindowText);
+        const double contrast = ContrastRatio(shown, Qt::black);
+        if (contrast < 4.5)
+            QFAIL(qPrintable(QStringLiteral("%1 stands at %2:1").arg(QLatin1String(text.what)).arg(contrast)));
+        QCOMPARE(shown.toHsl().hslHue(), text.gameColour.toHsl().hslHue());
+    }
+}
+
 void TestPalettes::shadesGoTheReadableWay_data()
 {
     QTest::addColumn<QColor>("colour");
@@ -120,8 +146,8 @@ void TestPalettes::shadesGoTheReadableWay()
     QFETCH(QColor, background);
     QFETCH(bool, lighter);
 
-    const QColor shade = Look::ReadableOn(colour, background);
-    QVERIFY(Look::Contrast(shade, background) >= 4.5);
+    const QColor shade = ReadableOn(colour, background);
+    QVERIFY(ContrastRatio(shade, background) >= 4.5);
     QCOMPARE(shade.toHsl().hslHue(), colour.toHsl().hslHue());
     QCOMPARE(shade.toHsl().lightness() > colour.toHsl().lightness(), lighter);
 }
@@ -159,7 +185,7 @@ void TestPalettes::keyboardIsSeenAtAGlance()
     QTRY_VERIFY(ring->isVisible());
     QCOMPARE(ring->ringed(), focused);
     const QColor around = ring->parentWidget()->palette().color(QPalette::Window);
-    QVERIFY(Look::Contrast(ring->colour(), around) >= FocusRing::LeastContrast);
+    QVERIFY(ContrastRatio(ring->colour(), around) >= FocusRing::LeastContrast);
 
     const QRect ringed = ring->ringed()->geometry().intersected(ring->parentWidget()->rect());
     QVERIFY(ring->geometry().contains(ringed));

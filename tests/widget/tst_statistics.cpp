@@ -7,6 +7,7 @@
 #include "widgets/OnScreenKeyboard.h"
 #include "widgets/ProgressChart.h"
 #include "widgets/TypingLineEdit.h"
+#include "widgets/Contrast.h"
 #include "widgets/ToggleSwitch.h"
 #include "screens/GameFigures.h"
 #include "screens/StatisticsPage.h"

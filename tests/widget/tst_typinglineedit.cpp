@@ -1,4 +1,6 @@
 #include "widgets/TypingLineEdit.h"
+#include "screens/Look.h"
+#include "widgets/Contrast.h"
 
 #include <QApplication>
 #include <QClipboard>
