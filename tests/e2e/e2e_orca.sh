@@ -13,7 +13,15 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 # Orca, with preferences of its own in the test's folder, once it listens.
 # Orca writes its debug file in blocks of some kilobytes, so the last thing
 # it said could wait there unseen; here it writes each line as it comes.
+# Orca allows one of itself per user and ends any other it is told to
+# replace: in the test's own processes it meets none; among the machine's,
+# one already running (the player's screen reader, another test's) is left
+# alone and the test is skipped.
 start_orca() {
+    if [ "$ZEPHYRAND_TEST_PROCESSES" = shared ] && pgrep -u "$(id -u)" -x orca >/dev/null; then
+        echo "SKIP: another Orca of this user runs, and this test has no processes of its own to start one beside it"
+        exit 77
+    fi
     ORCA_LOG="$WORK/orca.log"
     mkdir -p "$WORK/orca-settings"
     HOME="$WORK" /usr/bin/python3 -c '
@@ -27,10 +35,11 @@ def open_by_lines(file, mode="r", *args, **kwargs):
 builtins.open = open_by_lines
 sys.argv[0] = "/usr/bin/orca"
 runpy.run_path("/usr/bin/orca", run_name="__main__")
-' --replace --disable speech --user-prefs "$WORK/orca-settings" --debug-file="$ORCA_LOG" \
+' --disable speech --user-prefs "$WORK/orca-settings" --debug-file="$ORCA_LOG" \
         >"$WORK/orca.out" 2>&1 &
     PIDS+=($!)
-    eventually grep -q "ORCA: Starting ATSPI registry" "$ORCA_LOG" || fail "Orca did not start: $(cat "$WORK/orca.out")"
+    await "Orca to start its registry (\"ORCA: Starting ATSPI registry\" in its debug file)" "$WORK/orca.out" \
+        grep -q "ORCA: Starting ATSPI registry" "$ORCA_LOG"
 }
 
 # Everything Orca said, one utterance a line.

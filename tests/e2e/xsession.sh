@@ -7,6 +7,25 @@
 
 set -euo pipefail
 
+# A test runs as the first process of a process namespace of its own, so it
+# sees only what it started: a screen reader that allows one of itself per
+# user (Orca) starts beside the player's own and beside other test runs, and
+# finds neither. Everything is still ended by the process id it was started
+# with; should the test itself be killed, the kernel ends what it leaves.
+# Root needs no more than that; anyone else gets a user namespace in which
+# they keep their own user id. Where no namespace can be made, the test runs
+# among the machine's processes and says so.
+if [ "$$" -ne 1 ] && [ -z "${ZEPHYRAND_TEST_PROCESSES-}" ]; then
+    own_processes=(--pid --fork --mount-proc --kill-child)
+    [ "$(id -u)" -eq 0 ] || own_processes=(--user --map-current-user "${own_processes[@]}")
+    if unshare "${own_processes[@]}" true 2>/dev/null; then
+        export ZEPHYRAND_TEST_PROCESSES=own
+        exec unshare "${own_processes[@]}" bash "$0" "$@"
+    fi
+    export ZEPHYRAND_TEST_PROCESSES=shared
+    echo "note: no process namespace could be made (unshare ${own_processes[*]}); this test runs among the machine's processes" >&2
+fi
+
 GAME=${1:?usage: $0 path/to/zephyrand}
 SOUNDS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../assets/sounds" && pwd)
 WORK=$(mktemp -d)
@@ -46,10 +65,27 @@ eventually() {
     done
 }
 
+# Waits for something the test cannot go on without, such as a server it
+# started, for up to half a minute: a machine busy with other builds and
+# tests starts things slowly. It fails naming what it waited for, how long,
+# and the log of what did not come, if given.
+await() {
+    local what=$1 log=$2 patience=30 deadline
+    shift 2
+    deadline=$((SECONDS + patience))
+    until "$@" >/dev/null 2>&1; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            [ -s "$log" ] && sed 's/^/  log: /' "$log" >&2
+            fail "waited ${patience} s for $what (until \"$*\" succeeded)"
+        fi
+        sleep 0.05
+    done
+}
+
 start_x() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/x-server.log" 2>&1 &
     PIDS+=($!)
-    eventually test -s "$WORK/display" || fail "the X server did not start"
+    await "the X server to name its display" "$WORK/x-server.log" test -s "$WORK/display"
     DISPLAY=":$(head -n 1 "$WORK/display")"
     export DISPLAY
     # The window manager gives a newly shown window the keyboard, as a desktop
@@ -59,9 +95,9 @@ start_x() {
         /etc/xdg/openbox/rc.xml >"$WORK/openbox.xml"
     grep -q '<animateIconify>no</animateIconify>' "$WORK/openbox.xml" ||
         fail "the window manager's settings have no animateIconify to turn off"
-    openbox --sm-disable --config-file "$WORK/openbox.xml" >/dev/null 2>&1 &
+    openbox --sm-disable --config-file "$WORK/openbox.xml" >"$WORK/window-manager.log" 2>&1 &
     PIDS+=($!)
-    eventually wmctrl -m || fail "the window manager did not start"
+    await "the window manager (openbox) to answer on $DISPLAY" "$WORK/window-manager.log" wmctrl -m
     unset QT_QPA_PLATFORM
 }
 
@@ -73,14 +109,14 @@ start_accessibility() {
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     unset AT_SPI_BUS_ADDRESS
     dbus-daemon --session --nofork --address="unix:dir=$XDG_RUNTIME_DIR" --print-address=3 \
-        3>"$WORK/session-bus" >/dev/null 2>&1 &
+        3>"$WORK/session-bus" >"$WORK/session-bus.log" 2>&1 &
     PIDS+=($!)
-    eventually test -s "$WORK/session-bus" || fail "the session bus did not start"
+    await "the session bus to print its address" "$WORK/session-bus.log" test -s "$WORK/session-bus"
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/session-bus")
     export DBUS_SESSION_BUS_ADDRESS
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/accessibility-bus.log" 2>&1 &
     PIDS+=($!)
-    eventually bus_has org.a11y.Bus || fail "the accessibility bus did not start"
+    await "the accessibility bus (org.a11y.Bus) on the session bus" "$WORK/accessibility-bus.log" bus_has org.a11y.Bus
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     start_screen_reader
 }
@@ -105,7 +141,7 @@ start_sound_server() {
     pulseaudio --daemonize=no --exit-idle-time=-1 --no-cpu-limit -n \
         --load=module-null-sink --load=module-native-protocol-unix >"$WORK/sound-server.log" 2>&1 &
     PIDS+=($!)
-    eventually pactl info || { cat "$WORK/sound-server.log" >&2; fail "the sound server did not start"; }
+    await "the sound server to answer (pactl info)" "$WORK/sound-server.log" pactl info
 }
 
 bus_has() {
