@@ -64,6 +64,43 @@ $(diff <(echo "$before") <(work_state))"
     pass "$name: told in one line, exit code 1, nothing touched"
 done
 
+# scripts/play.sh asks the same before it installs or builds anything, and
+# shows how to play in a virtual X server. Here the programs it would install
+# and build with only note that they were called.
+PLAY="$(cd "$(dirname "$0")/../.." && pwd)/scripts/play.sh"
+TOOLS="$WORK/tools"
+mkdir "$TOOLS"
+for tool in apt-get sudo dpkg-query cmake; do
+    printf '#!/bin/sh\necho %s >>"%s"\nexit 1\n' "$tool" "$WORK/called" >"$TOOLS/$tool"
+    chmod +x "$TOOLS/$tool"
+done
+play() {
+    local variables=$1
+    rm -f "$WORK/called"
+    # shellcheck disable=SC2086 # the row's variables are words
+    env -i PATH="$TOOLS:$PATH" HOME="$HOME_FOLDER" XDG_RUNTIME_DIR="$RUNTIME" $variables bash "$PLAY"
+}
+# name | variables | the reason told
+play_without_display=(
+    "nothing set||neither DISPLAY nor WAYLAND_DISPLAY is set"
+    "X server gone|DISPLAY=:$silent|DISPLAY=:$silent does not answer; WAYLAND_DISPLAY is not set"
+    "both gone|DISPLAY=:$silent.0 WAYLAND_DISPLAY=wayland-gone|DISPLAY=:$silent.0 does not answer; WAYLAND_DISPLAY=wayland-gone does not answer"
+)
+for row in "${play_without_display[@]}"; do
+    IFS='|' read -r name variables reason <<<"$row"
+    before=$(work_state)
+    code=0
+    play "$variables" >"$WORK/launch.out" 2>"$WORK/launch.err" || code=$?
+    [ "$code" -eq 1 ] || fail "play.sh, $name: exit code $code, expected 1: $(cat "$WORK/launch.err")"
+    [ "$(head -n 1 "$WORK/launch.err")" = "$told ($reason)" ] ||
+        fail "play.sh, $name: standard error begins \"$(head -n 1 "$WORK/launch.err")\", expected \"$told ($reason)\""
+    grep -qF 'xvfb-run -a -s "-screen 0 1024x768x24" scripts/play.sh' "$WORK/launch.err" ||
+        fail "play.sh, $name: it does not show how to play in a virtual X server: $(cat "$WORK/launch.err")"
+    [ ! -e "$WORK/called" ] || fail "play.sh, $name: it called $(tr '\n' ' ' <"$WORK/called")before telling"
+    [ "$(work_state)" = "$before" ] || fail "play.sh, $name: it changed files"
+    pass "play.sh, $name: told before anything is installed or built"
+done
+
 # An X server that answers is enough, whatever WAYLAND_DISPLAY says.
 start_x
 code=0
@@ -75,3 +112,10 @@ grep -qF "$told" "$WORK/game.log" && fail "the game told of no display while one
 close_window "$(screen_window)"
 expect_exit 0 "closing the home screen did not end the game cleanly"
 pass "an X server that answers is enough, whatever WAYLAND_DISPLAY says"
+
+# And play.sh goes on to see what is missing.
+code=0
+play "DISPLAY=$DISPLAY WAYLAND_DISPLAY=wayland-gone" >"$WORK/launch.out" 2>"$WORK/launch.err" || code=$?
+grep -qF "$told" "$WORK/launch.err" && fail "play.sh told of no display while one answered"
+grep -qx dpkg-query "$WORK/called" || fail "play.sh with a display did not go on to look for its packages"
+pass "play.sh with an X server that answers goes on to its packages"
