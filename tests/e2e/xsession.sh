@@ -34,6 +34,14 @@ mkdir -p "$FOLDER"
 PIDS=()
 GAME_PID=
 
+# Nothing of the desktop the tests were started from reaches the test's
+# session: it has a runtime folder of its own, and no display, bus, session
+# manager or sound server but those it starts.
+unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS \
+    SESSION_MANAGER PULSE_SERVER
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
 # Ends what the test started, the last started first: the game before its
 # buses, the buses before the X server.
 cleanup() {
@@ -105,9 +113,6 @@ start_x() {
 # so that the game shows its screens to screen readers and to the tests, and
 # the reader that the tests read the screens with (player.sh asks it).
 start_accessibility() {
-    export XDG_RUNTIME_DIR="$WORK/runtime"
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
-    unset AT_SPI_BUS_ADDRESS
     dbus-daemon --session --nofork --address="unix:dir=$XDG_RUNTIME_DIR" --print-address=3 \
         3>"$WORK/session-bus" >"$WORK/session-bus.log" 2>&1 &
     PIDS+=($!)
