@@ -153,7 +153,9 @@ CommandLine::CommandLine(int &argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const bool understood = m_parser.parse(withoutToolkitOptions(arguments));
-    for (const auto &[option, variable] : {std::pair{u"platform", "QT_QPA_PLATFORM"}, std::pair{u"display", "DISPLAY"}}) {
+    const std::pair<const char16_t *, const char *> standIns[] = {{u"platform", "QT_QPA_PLATFORM"},
+                                                                 {u"display", "DISPLAY"}};
+    for (const auto &[option, variable] : standIns) {
         if (const QString value = toolkitValue(arguments, option); !value.isEmpty())
             m_desktop.insert(QString::fromLatin1(variable), value);
     }

@@ -206,7 +206,8 @@ QString MissingDisplay(const QProcessEnvironment &environment)
         if (asked.wayland && wayland == Reach::NotSet)
             why.append(QStringLiteral("WAYLAND_DISPLAY is not set"));
         else if (asked.wayland && socketPath.isEmpty())
-            why.append(QStringLiteral("WAYLAND_DISPLAY=%1 does not answer (XDG_RUNTIME_DIR is not set)").arg(compositor));
+            why.append(
+                QStringLiteral("WAYLAND_DISPLAY=%1 does not answer (XDG_RUNTIME_DIR is not set)").arg(compositor));
         else if (asked.wayland && compositor.startsWith(u'/'))
             why.append(QStringLiteral("WAYLAND_DISPLAY=%1 does not answer").arg(compositor));
         else if (asked.wayland)

@@ -35,7 +35,8 @@ int localSocket(const QByteArray &path, bool abstract, bool listens)
     const std::size_t offset = abstract ? 1 : 0;
     std::memcpy(address.sun_path + offset, path.constData(), std::size_t(path.size()));
     const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + offset + std::size_t(path.size()));
-    if (::bind(socket, reinterpret_cast<const sockaddr *>(&address), length) != 0 || (listens && ::listen(socket, 4) != 0)) {
+    if (::bind(socket, reinterpret_cast<const sockaddr *>(&address), length) != 0
+        || (listens && ::listen(socket, 4) != 0)) {
         ::close(socket);
         return -1;
     }
@@ -210,7 +211,8 @@ void TestDisplayServer::missingDisplayIsNamed_data()
         << noDisplay.arg("DISPLAY=:{silent-x} does not answer; WAYLAND_DISPLAY={runtime}/nothing does not answer");
     QTest::newRow("compositor name with no runtime folder")
         << QStringList{"WAYLAND_DISPLAY=wayland-answers"}
-        << noDisplay.arg("DISPLAY is not set; WAYLAND_DISPLAY=wayland-answers does not answer (XDG_RUNTIME_DIR is not set)");
+        << noDisplay.arg(
+               "DISPLAY is not set; WAYLAND_DISPLAY=wayland-answers does not answer (XDG_RUNTIME_DIR is not set)");
     QTest::newRow("X server gone, compositor answers")
         << QStringList{"DISPLAY=:{silent-x}", "WAYLAND_DISPLAY={runtime}/wayland-answers"} << shown;
     QTest::newRow("player chose offscreen") << QStringList{"QT_QPA_PLATFORM=offscreen"} << shown;
