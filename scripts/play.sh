@@ -27,6 +27,10 @@ why_no_display() {
         fi
         listening "/tmp/.X11-unix/X$number" && return 0
     fi
+    # A Wayland session that names no compositor has its first one.
+    if [ -z "$compositor" ] && [ "${XDG_SESSION_TYPE-}" = wayland ]; then
+        listening "${XDG_RUNTIME_DIR-}/wayland-0" && return 0
+    fi
     if [ -n "$compositor" ]; then
         socket=$compositor
         [ "${socket#/}" != "$socket" ] || socket="${XDG_RUNTIME_DIR-}/$compositor"
