@@ -14,17 +14,17 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 # Orca writes its debug file in blocks of some kilobytes, so the last thing
 # it said could wait there unseen; here it writes each line as it comes.
 # Orca allows one of itself per user and ends any other it is told to
-# replace: in the test's own processes it meets none; among the machine's,
-# one already running (the player's screen reader, another test's) is left
-# alone and the test is skipped.
+# replace: among its own processes it meets none. Where it cannot have its
+# own, one already running (the player's screen reader, another test's) is
+# left alone and the test is skipped.
 start_orca() {
-    if [ "$ZEPHYRAND_TEST_PROCESSES" = shared ] && pgrep -u "$(id -u)" -x orca >/dev/null; then
-        echo "SKIP: another Orca of this user runs, and this test has no processes of its own to start one beside it"
+    if ! own_processes_possible && pgrep -u "$(id -u)" -x orca >/dev/null; then
+        echo "SKIP: another Orca of this user runs, and no process namespace can be made here to start one beside it"
         exit 77
     fi
     ORCA_LOG="$WORK/orca.log"
     mkdir -p "$WORK/orca-settings"
-    HOME="$WORK" /usr/bin/python3 -c '
+    HOME="$WORK" in_own_processes /usr/bin/python3 -c '
 import builtins, runpy, sys
 log = sys.argv[-1].split("=", 1)[1]
 open_in_blocks = builtins.open

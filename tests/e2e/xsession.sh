@@ -7,25 +7,6 @@
 
 set -euo pipefail
 
-# A test runs as the first process of a process namespace of its own, so it
-# sees only what it started: a screen reader that allows one of itself per
-# user (Orca) starts beside the player's own and beside other test runs, and
-# finds neither. Everything is still ended by the process id it was started
-# with; should the test itself be killed, the kernel ends what it leaves.
-# Root needs no more than that; anyone else gets a user namespace in which
-# they keep their own user id. Where no namespace can be made, the test runs
-# among the machine's processes and says so.
-if [ "$$" -ne 1 ] && [ -z "${ZEPHYRAND_TEST_PROCESSES-}" ]; then
-    own_processes=(--pid --fork --mount-proc --kill-child)
-    [ "$(id -u)" -eq 0 ] || own_processes=(--user --map-current-user "${own_processes[@]}")
-    if unshare "${own_processes[@]}" true 2>/dev/null; then
-        export ZEPHYRAND_TEST_PROCESSES=own
-        exec unshare "${own_processes[@]}" bash "$0" "$@"
-    fi
-    export ZEPHYRAND_TEST_PROCESSES=shared
-    echo "note: no process namespace could be made (unshare ${own_processes[*]}); this test runs among the machine's processes" >&2
-fi
-
 GAME=${1:?usage: $0 path/to/zephyrand}
 SOUNDS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../assets/sounds" && pwd)
 WORK=$(mktemp -d)
@@ -62,6 +43,30 @@ fail() {
 
 pass() {
     echo "PASS: $*"
+}
+
+# Runs a program where it sees only its own processes (and those it starts),
+# in a process namespace of its own, as for a program that allows one of
+# itself per user and looks for the others among all processes (Orca): it
+# then starts beside the player's own and beside other test runs'. Only that
+# program is put there: the servers the test starts name their files in /tmp
+# after their process ids, which must stay the machine's. The process id
+# started is the one to end; whatever is left in the namespace ends with it.
+# As an ordinary user, a user namespace keeps the user's own id.
+# own_processes_possible tells whether this machine lets the test make one.
+OWN_PROCESSES=(unshare --pid --fork --mount-proc --kill-child)
+[ "$(id -u)" -eq 0 ] || OWN_PROCESSES=(unshare --user --map-current-user --pid --fork --mount-proc --kill-child)
+
+own_processes_possible() {
+    "${OWN_PROCESSES[@]}" true 2>/dev/null
+}
+
+in_own_processes() {
+    if own_processes_possible; then
+        "${OWN_PROCESSES[@]}" "$@"
+    else
+        "$@"
+    fi
 }
 
 # Waits up to ten seconds for a command to succeed.
