@@ -24,7 +24,7 @@ start_orca() {
     fi
     ORCA_LOG="$WORK/orca.log"
     mkdir -p "$WORK/orca-settings"
-    HOME="$WORK" in_own_processes /usr/bin/python3 -c '
+    HOME="$WORK" "${OWN_PROCESSES[@]}" /usr/bin/python3 -c '
 import builtins, runpy, sys
 log = sys.argv[-1].split("=", 1)[1]
 open_in_blocks = builtins.open

@@ -45,28 +45,22 @@ pass() {
     echo "PASS: $*"
 }
 
-# Runs a program where it sees only its own processes (and those it starts),
-# in a process namespace of its own, as for a program that allows one of
-# itself per user and looks for the others among all processes (Orca): it
-# then starts beside the player's own and beside other test runs'. Only that
-# program is put there: the servers the test starts name their files in /tmp
-# after their process ids, which must stay the machine's. The process id
-# started is the one to end; whatever is left in the namespace ends with it.
-# As an ordinary user, a user namespace keeps the user's own id.
-# own_processes_possible tells whether this machine lets the test make one.
+# A program started after "${OWN_PROCESSES[@]}" sees only its own processes
+# (and those it starts), in a process namespace of its own, as a program
+# must that allows one of itself per user and looks for the others among all
+# processes (Orca): it then starts beside the player's own and beside other
+# test runs'. Only such a program goes there: the servers the test starts
+# name their files in /tmp after their process ids, which must stay the
+# machine's. The process id started ($!) is the one to end; what is left in
+# the namespace ends with it. As an ordinary user, a user namespace keeps
+# the user's own id. Where this machine allows no namespace, the array is
+# empty and own_processes_possible says so.
 OWN_PROCESSES=(unshare --pid --fork --mount-proc --kill-child)
 [ "$(id -u)" -eq 0 ] || OWN_PROCESSES=(unshare --user --map-current-user --pid --fork --mount-proc --kill-child)
+"${OWN_PROCESSES[@]}" true 2>/dev/null || OWN_PROCESSES=()
 
 own_processes_possible() {
-    "${OWN_PROCESSES[@]}" true 2>/dev/null
-}
-
-in_own_processes() {
-    if own_processes_possible; then
-        "${OWN_PROCESSES[@]}" "$@"
-    else
-        "$@"
-    fi
+    [ "${#OWN_PROCESSES[@]}" -gt 0 ]
 }
 
 # Waits up to ten seconds for a command to succeed.
