@@ -75,12 +75,22 @@ eventually() {
 # Waits for something the test cannot go on without, such as a server it
 # started, for up to half a minute: a machine busy with other builds and
 # tests starts things slowly. It fails naming what it waited for, how long,
-# and the log of what did not come, if given.
+# and the log of what did not come, if given. With --while PID, it fails at
+# once should that process end first, and says so.
 await() {
+    local server=
+    if [ "$1" = --while ]; then
+        server=$2
+        shift 2
+    fi
     local what=$1 log=$2 patience=30 deadline
     shift 2
     deadline=$((SECONDS + patience))
     until "$@" >/dev/null 2>&1; do
+        if [ -n "$server" ] && ! kill -0 "$server" 2>/dev/null; then
+            [ -s "$log" ] && sed 's/^/  log: /' "$log" >&2
+            fail "process $server ended while the test waited for $what"
+        fi
         if [ "$SECONDS" -ge "$deadline" ]; then
             [ -s "$log" ] && sed 's/^/  log: /' "$log" >&2
             fail "waited ${patience} s for $what (until \"$*\" succeeded)"
@@ -89,12 +99,18 @@ await() {
     done
 }
 
+x_server_answers() {
+    xdpyinfo -display "$DISPLAY" >/dev/null 2>&1
+}
+
 start_x() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/x-server.log" 2>&1 &
-    PIDS+=($!)
-    await "the X server to name its display" "$WORK/x-server.log" test -s "$WORK/display"
+    X_SERVER_PID=$!
+    PIDS+=("$X_SERVER_PID")
+    await --while "$X_SERVER_PID" "the X server to name its display" "$WORK/x-server.log" test -s "$WORK/display"
     DISPLAY=":$(head -n 1 "$WORK/display")"
     export DISPLAY
+    await --while "$X_SERVER_PID" "the X server to answer on $DISPLAY" "$WORK/x-server.log" x_server_answers
     # The window manager gives a newly shown window the keyboard, as a desktop
     # would. It brings minimized windows back at once: while it draws them
     # growing back, a click meant for the window lands on the desktop.
@@ -103,8 +119,10 @@ start_x() {
     grep -q '<animateIconify>no</animateIconify>' "$WORK/openbox.xml" ||
         fail "the window manager's settings have no animateIconify to turn off"
     openbox --sm-disable --config-file "$WORK/openbox.xml" >"$WORK/window-manager.log" 2>&1 &
-    PIDS+=($!)
-    await "the window manager (openbox) to answer on $DISPLAY" "$WORK/window-manager.log" wmctrl -m
+    local window_manager=$!
+    PIDS+=("$window_manager")
+    await --while "$window_manager" "the window manager (openbox) to answer on $DISPLAY" "$WORK/window-manager.log" wmctrl -m
+    x_server_answers || fail "the X server on $DISPLAY (process $X_SERVER_PID) no longer answers: $(cat "$WORK/x-server.log")"
     unset QT_QPA_PLATFORM
 }
 
