@@ -99,12 +99,27 @@ await() {
     done
 }
 
+# Starts openbox and waits until it either answers or has ended.
+start_window_manager() {
+    openbox --sm-disable --config-file "$WORK/openbox.xml" >"$WORK/window-manager.log" 2>&1 &
+    WINDOW_MANAGER_PID=$!
+    PIDS+=("$WINDOW_MANAGER_PID")
+    local deadline=$((SECONDS + 30))
+    until wmctrl -m >/dev/null 2>&1 || ! kill -0 "$WINDOW_MANAGER_PID" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; do
+        sleep 0.05
+    done
+}
+
 x_server_answers() {
     xdpyinfo -display "$DISPLAY" >/dev/null 2>&1
 }
 
+# The X server starts anew whenever its last client leaves, and refuses
+# connections meanwhile: the window manager, coming after a client that
+# asked whether the server answers (or any other program's that looked in),
+# would find no display. -noreset keeps it as it is.
 start_x() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/x-server.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/x-server.log" 2>&1 &
     X_SERVER_PID=$!
     PIDS+=("$X_SERVER_PID")
     await --while "$X_SERVER_PID" "the X server to name its display" "$WORK/x-server.log" test -s "$WORK/display"
@@ -118,10 +133,15 @@ start_x() {
         /etc/xdg/openbox/rc.xml >"$WORK/openbox.xml"
     grep -q '<animateIconify>no</animateIconify>' "$WORK/openbox.xml" ||
         fail "the window manager's settings have no animateIconify to turn off"
-    openbox --sm-disable --config-file "$WORK/openbox.xml" >"$WORK/window-manager.log" 2>&1 &
-    local window_manager=$!
-    PIDS+=("$window_manager")
-    await --while "$window_manager" "the window manager (openbox) to answer on $DISPLAY" "$WORK/window-manager.log" wmctrl -m
+    start_window_manager
+    if ! kill -0 "$WINDOW_MANAGER_PID" 2>/dev/null && x_server_answers; then
+        # Seen on a loaded machine: the window manager could not open a
+        # display that answers, and ended. Once more, saying so.
+        echo "note: the window manager ended at once ($(cat "$WORK/window-manager.log")); starting it again" >&2
+        start_window_manager
+    fi
+    await --while "$WINDOW_MANAGER_PID" "the window manager (openbox) to answer on $DISPLAY" "$WORK/window-manager.log" \
+        wmctrl -m
     x_server_answers || fail "the X server on $DISPLAY (process $X_SERVER_PID) no longer answers: $(cat "$WORK/x-server.log")"
     unset QT_QPA_PLATFORM
 }
