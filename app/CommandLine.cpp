@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -104,6 +105,22 @@ QStringList withoutToolkitOptions(const QStringList &arguments)
     return left;
 }
 
+// The value given to one of the toolkit's options, the last one given;
+// empty when it was not.
+QString toolkitValue(const QStringList &arguments, QStringView wanted)
+{
+    QString value;
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == u"--")
+            break;
+        const QStringView name = QStringView(argument).mid(argument.startsWith(u"--") ? 2 : 1);
+        if (argument.startsWith(u'-') && name == wanted)
+            value = arguments.at(++i);
+    }
+    return value;
+}
+
 QCommandLineOption gameFolderOption()
 {
     return QCommandLineOption(
@@ -136,6 +153,12 @@ CommandLine::CommandLine(int &argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const bool understood = m_parser.parse(withoutToolkitOptions(arguments));
+    const std::pair<const char16_t *, const char *> standIns[] = {{u"platform", "QT_QPA_PLATFORM"},
+                                                                 {u"display", "DISPLAY"}};
+    for (const auto &[option, variable] : standIns) {
+        if (const QString value = toolkitValue(arguments, option); !value.isEmpty())
+            m_desktop.insert(QString::fromLatin1(variable), value);
+    }
 
     if (m_parser.isSet(QStringLiteral("help"))) {
         // The usage line names the program as it was started.
@@ -158,6 +181,7 @@ CommandLine::CommandLine(int &argc, char *argv[])
         // started Qt knows, so checkRemaining() answers it. It shows no
         // window, so Qt starts on no display for it.
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        m_desktop.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     } else if (m_parser.isSet(m_gameFolder)) {
         m_gameFolderBytes = givenBytesOf(argc, argv, m_gameFolder.names().constFirst(), m_parser.value(m_gameFolder));
     }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QProcessEnvironment>
 #include <QString>
 
 #include <optional>
@@ -31,11 +32,16 @@ public:
     // none was.
     QByteArray gameFolder() const { return m_gameFolderBytes; }
 
+    // The desktop's environment as the toolkit will read it: -platform and
+    // -display on the command line stand in for QT_QPA_PLATFORM and DISPLAY.
+    QProcessEnvironment desktop() const { return m_desktop; }
+
 private:
     QCommandLineParser m_parser;
     QCommandLineOption m_gameFolder;
     std::optional<int> m_answered;
     QByteArray m_gameFolderBytes;
+    QProcessEnvironment m_desktop = QProcessEnvironment::systemEnvironment();
 };
 
 // The program's names and version, for --version, the desktop and the

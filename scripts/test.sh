@@ -5,13 +5,15 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" test
 
 run_suite() {
     local build=$1; shift
     cmake -S "$root" -B "$build" "$@" >/dev/null
     cmake --build "$build" -j "$jobs"
-    ctest --test-dir "$build" --output-on-failure -j "$jobs"
+    # Two more tests at a time than processors: the two that wait out a
+    # whole 90-second game start first and sit idle most of that time.
+    ctest --test-dir "$build" --output-on-failure -j "$((jobs + 2))"
 }
 
 echo "== Tests"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 class QProcessEnvironment;
 
@@ -18,3 +19,11 @@ QByteArray PlatformForSession(const QProcessEnvironment &environment);
 // Makes that choice for this process. Call it before the application is
 // made; programs the game starts (the web browser) still choose their own.
 void ChooseDisplayServer();
+
+// Why none of the game's windows could be shown in that environment, as one
+// line for standard error that names the variables it read: neither the X
+// server that DISPLAY names nor the Wayland compositor that WAYLAND_DISPLAY
+// names is set or answers. Empty when one answers, when the variable's form
+// is one only the toolkit knows, or when the player chose a platform that
+// needs neither (offscreen, say): the toolkit has the last word there.
+QString MissingDisplay(const QProcessEnvironment &environment);

@@ -23,7 +23,7 @@ start_session() {
     "$SESSION_MANAGER_PROGRAM" "$@" >"$WORK/session.log" 2>&1 &
     manager=$!
     PIDS+=("$manager")
-    eventually grep -q '^SESSION_MANAGER=' "$WORK/session.log" || fail "the session manager did not start"
+    await "the session manager to print its address" "$WORK/session.log" grep -q '^SESSION_MANAGER=' "$WORK/session.log"
     SESSION_MANAGER=$(sed -n 's/^SESSION_MANAGER=//p' "$WORK/session.log")
     export SESSION_MANAGER
     start_game

@@ -168,15 +168,19 @@ game_running || fail "the first game ended with the other"
 pass "a game in another folder runs side by side"
 
 # A folder another program has locked is named to the player.
-flock "$other" sleep 60 &
+# The lock is held by the very process started here (no child of its own to
+# outlive it), and is held before the game is launched.
+flock --no-fork "$other" sleep 60 &
 locker=$!
 PIDS+=("$locker")
+await "the other program to lock $other" "" bash -c '! flock --nonblock "$1" true' _ "$other"
 code=0
 (cd "$other" && exec timeout 20 "$GAME") >"$WORK/refused.log" 2>&1 &
 refused=$!
 press_ok "$(wait_for_box "Application Error")"
 wait "$refused" || code=$?
 kill "$locker"
+wait "$locker" 2>/dev/null || true
 [ "$code" -eq 1 ] || fail "the launch in a locked folder ended with exit code $code"
 grep -qxF "$other is locked by another program" "$WORK/refused.log" ||
     fail "the launch in a locked folder did not say so: $(cat "$WORK/refused.log")"

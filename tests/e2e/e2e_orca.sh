@@ -13,11 +13,25 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 # Orca, with preferences of its own in the test's folder, once it listens.
 # Orca writes its debug file in blocks of some kilobytes, so the last thing
 # it said could wait there unseen; here it writes each line as it comes.
+# Orca allows one of itself per user: it looks for another process named
+# "orca" of the user, and ends it when told to replace it. Among its own
+# processes this one meets none, and it keeps its interpreter's name rather
+# than naming itself "orca", so that the player's own screen reader, or
+# another test's, neither refuses to start beside it nor ends it. Where it
+# cannot have processes of its own, one already running is left alone and
+# the test is skipped.
 start_orca() {
+    if ! own_processes_possible && pgrep -u "$(id -u)" -x orca >/dev/null; then
+        echo "SKIP: another Orca of this user runs, and no process namespace can be made here to start one beside it"
+        exit 77
+    fi
     ORCA_LOG="$WORK/orca.log"
     mkdir -p "$WORK/orca-settings"
-    HOME="$WORK" /usr/bin/python3 -c '
-import builtins, runpy, sys
+    HOME="$WORK" "${OWN_PROCESSES[@]}" /usr/bin/python3 -c '
+import builtins, runpy, sys, types
+keeps_its_name = types.ModuleType("setproctitle")
+keeps_its_name.setproctitle = lambda name: None
+sys.modules["setproctitle"] = keeps_its_name
 log = sys.argv[-1].split("=", 1)[1]
 open_in_blocks = builtins.open
 def open_by_lines(file, mode="r", *args, **kwargs):
@@ -27,10 +41,11 @@ def open_by_lines(file, mode="r", *args, **kwargs):
 builtins.open = open_by_lines
 sys.argv[0] = "/usr/bin/orca"
 runpy.run_path("/usr/bin/orca", run_name="__main__")
-' --replace --disable speech --user-prefs "$WORK/orca-settings" --debug-file="$ORCA_LOG" \
+' --disable speech --user-prefs "$WORK/orca-settings" --debug-file="$ORCA_LOG" \
         >"$WORK/orca.out" 2>&1 &
     PIDS+=($!)
-    eventually grep -q "ORCA: Starting ATSPI registry" "$ORCA_LOG" || fail "Orca did not start: $(cat "$WORK/orca.out")"
+    await "Orca to start its registry (\"ORCA: Starting ATSPI registry\" in its debug file)" "$WORK/orca.out" \
+        grep -q "ORCA: Starting ATSPI registry" "$ORCA_LOG"
 }
 
 # Everything Orca said, one utterance a line.

@@ -12,15 +12,15 @@ start_weston() {
     XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 \
         --socket=wayland-test --idle-time=0 "${options[@]}" >"$WORK/weston.log" 2>&1 &
     PIDS+=($!)
-    eventually test -S "$runtime/wayland-test" || { cat "$WORK/weston.log" >&2; fail "weston did not start"; }
+    await "weston to open its socket $runtime/wayland-test" "$WORK/weston.log" test -S "$runtime/wayland-test"
     export WAYLAND_DISPLAY="$runtime/wayland-test"
     # Qt's Wayland client keeps some objects to the end of the process; under
     # the sanitizers, the suppressions find its library only in whole stacks.
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
     unset DISPLAY QT_QPA_PLATFORM
     if [ "${1-}" = --xwayland ]; then
-        eventually grep -q 'xserver listening on display' "$WORK/weston.log" ||
-            { cat "$WORK/weston.log" >&2; fail "weston offers no X server"; }
+        await "weston to offer an X server (\"xserver listening on display\" in its log)" "$WORK/weston.log" \
+            grep -q 'xserver listening on display' "$WORK/weston.log"
         DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$WORK/weston.log" | head -n 1)
         export DISPLAY
     fi

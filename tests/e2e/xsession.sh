@@ -15,6 +15,14 @@ mkdir -p "$FOLDER"
 PIDS=()
 GAME_PID=
 
+# Nothing of the desktop the tests were started from reaches the test's
+# session: it has a runtime folder of its own, and no display, bus, session
+# manager or sound server but those it starts.
+unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS \
+    SESSION_MANAGER PULSE_SERVER
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
 # Ends what the test started, the last started first: the game before its
 # buses, the buses before the X server.
 cleanup() {
@@ -37,6 +45,24 @@ pass() {
     echo "PASS: $*"
 }
 
+# A program started after "${OWN_PROCESSES[@]}" sees only its own processes
+# (and those it starts), in a process namespace of its own, as a program
+# must that allows one of itself per user and looks for the others among all
+# processes (Orca): it then starts beside the player's own and beside other
+# test runs'. Only such a program goes there: the servers the test starts
+# name their files in /tmp after their process ids, which must stay the
+# machine's. The process id started ($!) is the one to end; what is left in
+# the namespace ends with it. As an ordinary user, a user namespace keeps
+# the user's own id. Where this machine allows no namespace, the array is
+# empty and own_processes_possible says so.
+OWN_PROCESSES=(unshare --pid --fork --mount-proc --kill-child)
+[ "$(id -u)" -eq 0 ] || OWN_PROCESSES=(unshare --user --map-current-user --pid --fork --mount-proc --kill-child)
+"${OWN_PROCESSES[@]}" true 2>/dev/null || OWN_PROCESSES=()
+
+own_processes_possible() {
+    [ "${#OWN_PROCESSES[@]}" -gt 0 ]
+}
+
 # Waits up to ten seconds for a command to succeed.
 eventually() {
     local deadline=$((SECONDS + 10))
@@ -46,12 +72,60 @@ eventually() {
     done
 }
 
+# Waits for something the test cannot go on without, such as a server it
+# started, for up to half a minute: a machine busy with other builds and
+# tests starts things slowly. It fails naming what it waited for, how long,
+# and the log of what did not come, if given. With --while PID, it fails at
+# once should that process end first, and says so.
+await() {
+    local server=
+    if [ "$1" = --while ]; then
+        server=$2
+        shift 2
+    fi
+    local what=$1 log=$2 patience=30 deadline
+    shift 2
+    deadline=$((SECONDS + patience))
+    until "$@" >/dev/null 2>&1; do
+        if [ -n "$server" ] && ! kill -0 "$server" 2>/dev/null; then
+            [ -s "$log" ] && sed 's/^/  log: /' "$log" >&2
+            fail "process $server ended while the test waited for $what"
+        fi
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            [ -s "$log" ] && sed 's/^/  log: /' "$log" >&2
+            fail "waited ${patience} s for $what (until \"$*\" succeeded)"
+        fi
+        sleep 0.05
+    done
+}
+
+# Starts openbox and waits until it either answers or has ended.
+start_window_manager() {
+    openbox --sm-disable --config-file "$WORK/openbox.xml" >"$WORK/window-manager.log" 2>&1 &
+    WINDOW_MANAGER_PID=$!
+    PIDS+=("$WINDOW_MANAGER_PID")
+    local deadline=$((SECONDS + 30))
+    until wmctrl -m >/dev/null 2>&1 || ! kill -0 "$WINDOW_MANAGER_PID" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; do
+        sleep 0.05
+    done
+}
+
+x_server_answers() {
+    xdpyinfo -display "$DISPLAY" >/dev/null 2>&1
+}
+
+# The X server starts anew whenever its last client leaves, and refuses
+# connections meanwhile: the window manager, coming after a client that
+# asked whether the server answers (or any other program's that looked in),
+# would find no display. -noreset keeps it as it is.
 start_x() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
-    PIDS+=($!)
-    eventually test -s "$WORK/display" || fail "the X server did not start"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/x-server.log" 2>&1 &
+    X_SERVER_PID=$!
+    PIDS+=("$X_SERVER_PID")
+    await --while "$X_SERVER_PID" "the X server to name its display" "$WORK/x-server.log" test -s "$WORK/display"
     DISPLAY=":$(head -n 1 "$WORK/display")"
     export DISPLAY
+    await --while "$X_SERVER_PID" "the X server to answer on $DISPLAY" "$WORK/x-server.log" x_server_answers
     # The window manager gives a newly shown window the keyboard, as a desktop
     # would. It brings minimized windows back at once: while it draws them
     # growing back, a click meant for the window lands on the desktop.
@@ -59,9 +133,16 @@ start_x() {
         /etc/xdg/openbox/rc.xml >"$WORK/openbox.xml"
     grep -q '<animateIconify>no</animateIconify>' "$WORK/openbox.xml" ||
         fail "the window manager's settings have no animateIconify to turn off"
-    openbox --sm-disable --config-file "$WORK/openbox.xml" >/dev/null 2>&1 &
-    PIDS+=($!)
-    eventually wmctrl -m || fail "the window manager did not start"
+    start_window_manager
+    if ! kill -0 "$WINDOW_MANAGER_PID" 2>/dev/null && x_server_answers; then
+        # Seen on a loaded machine: the window manager could not open a
+        # display that answers, and ended. Once more, saying so.
+        echo "note: the window manager ended at once ($(cat "$WORK/window-manager.log")); starting it again" >&2
+        start_window_manager
+    fi
+    await --while "$WINDOW_MANAGER_PID" "the window manager (openbox) to answer on $DISPLAY" "$WORK/window-manager.log" \
+        wmctrl -m
+    x_server_answers || fail "the X server on $DISPLAY (process $X_SERVER_PID) no longer answers: $(cat "$WORK/x-server.log")"
     unset QT_QPA_PLATFORM
 }
 
@@ -69,18 +150,15 @@ start_x() {
 # so that the game shows its screens to screen readers and to the tests, and
 # the reader that the tests read the screens with (player.sh asks it).
 start_accessibility() {
-    export XDG_RUNTIME_DIR="$WORK/runtime"
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
-    unset AT_SPI_BUS_ADDRESS
     dbus-daemon --session --nofork --address="unix:dir=$XDG_RUNTIME_DIR" --print-address=3 \
-        3>"$WORK/session-bus" >/dev/null 2>&1 &
+        3>"$WORK/session-bus" >"$WORK/session-bus.log" 2>&1 &
     PIDS+=($!)
-    eventually test -s "$WORK/session-bus" || fail "the session bus did not start"
+    await "the session bus to print its address" "$WORK/session-bus.log" test -s "$WORK/session-bus"
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/session-bus")
     export DBUS_SESSION_BUS_ADDRESS
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/accessibility-bus.log" 2>&1 &
     PIDS+=($!)
-    eventually bus_has org.a11y.Bus || fail "the accessibility bus did not start"
+    await "the accessibility bus (org.a11y.Bus) on the session bus" "$WORK/accessibility-bus.log" bus_has org.a11y.Bus
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     start_screen_reader
 }
@@ -105,7 +183,7 @@ start_sound_server() {
     pulseaudio --daemonize=no --exit-idle-time=-1 --no-cpu-limit -n \
         --load=module-null-sink --load=module-native-protocol-unix >"$WORK/sound-server.log" 2>&1 &
     PIDS+=($!)
-    eventually pactl info || { cat "$WORK/sound-server.log" >&2; fail "the sound server did not start"; }
+    await "the sound server to answer (pactl info)" "$WORK/sound-server.log" pactl info
 }
 
 bus_has() {
