@@ -5,6 +5,8 @@
 # The keys are typed with no click into the entry.
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/player.sh"
+# Three whole games: played with the game's clock ten times as fast.
+with_clock_times 10
 start_playing
 
 GAME_TEXT="Typing Easy"

@@ -14,6 +14,15 @@ FOLDER="$WORK/game"
 mkdir -p "$FOLDER"
 PIDS=()
 GAME_PID=
+GAME_CLOCK=()
+
+# The game's clocks run N times as fast (libfaketime), so a whole 90-second
+# game takes 90/N seconds; the game itself is the same program. Call before
+# start_game. The sanitizers' runtime then is not the first library loaded,
+# which they allow when told.
+with_clock_times() {
+    GAME_CLOCK=(env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" faketime -f "+0 x$1")
+}
 
 # Nothing of the desktop the tests were started from reaches the test's
 # session: it has a runtime folder of its own, and no display, bus, session
@@ -212,7 +221,7 @@ with_coins() {
 
 # Starts the game in the game folder, with the options given.
 start_game() {
-    (cd "$FOLDER" && exec "$GAME" "$@") >"$WORK/game.log" 2>&1 &
+    (cd "$FOLDER" && exec "${GAME_CLOCK[@]}" "$GAME" "$@") >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
     PIDS+=("$GAME_PID")
 }
