@@ -68,7 +68,19 @@ expect_opened_at() {
         fail "on $DESKTOP_NAME the $name is not the own window of $under: $(xprop -id "$id" WM_TRANSIENT_FOR)"
 }
 
-HOME_PLACE=$(geometry_of "$HOME_WINDOW")
+# Home is placed again once the desktop has told its frame: its place is the
+# one it keeps.
+settled_place_of() {
+    local place last=
+    for _ in $(seq 50); do
+        place=$(geometry_of "$1")
+        [ "$place" = "$last" ] && break
+        last=$place
+        sleep 0.2
+    done
+    echo "$place"
+}
+HOME_PLACE=$(settled_place_of "$HOME_WINDOW")
 
 # Opens the screen with the player's steps ($3...), five times, leaving it
 # with "<<" each time, and sees the keyboard back on the screen underneath.
