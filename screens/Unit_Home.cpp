@@ -6,6 +6,7 @@
 #include "widgets/Picture.h"
 #include "widgets/ToggleSwitch.h"
 #include "widgets/TypingLineEdit.h"
+#include "widgets/StarField.h"
 #include "widgets/WhenFirstShown.h"
 #include "progress/GameSettings.h"
 #include "progress/Unit_Savegame.h"
@@ -85,6 +86,9 @@ public:
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
+
+protected:
+    void draw(QPainter &painter) const override { DrawStarField(painter, rect()); }
 };
 
 QLabel *label(const QString &text, int size, int style, const QColor &colour, QWidget *parent = nullptr)

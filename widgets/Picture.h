@@ -41,14 +41,16 @@ public:
     void keepPartBehind(QWidget *child);
 
 protected:
+    // Draws the picture over the whole widget: its drawing, unless a picture
+    // draws itself by code.
+    virtual void draw(QPainter &painter) const;
+
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
 
 private:
-    // Draws the drawing over the whole widget.
-    void draw(QPainter &painter) const;
     QSize pixelSize() const;
     // Takes the shared rendering at the present size, making it if need be.
     void renderAtPresentSize();

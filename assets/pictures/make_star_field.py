@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
-"""Generates star_field.svg, the deep-space background of Zephyrand.
+"""Generates star_field.svg, the deep-space background of Zephyrand, and the
+same stars as a table for the game's own drawing of it (widgets/StarField.cpp
+draws the page without reading the SVG: reading and drawing it took a tenth of
+the game's start).
 
-Deterministic (fixed seed): running it again gives the same file.
-Usage: python3 make_star_field.py  (writes star_field.svg next to this script)
+Deterministic (fixed seed): running it again gives the same files.
+Usage: python3 make_star_field.py  (writes star_field.svg next to this script
+and widgets/StarFieldStars.inc)
 """
 
 import os
@@ -10,6 +14,7 @@ import random
 
 W, H = 522, 574
 HERE = os.path.dirname(os.path.abspath(__file__))
+TABLE = os.path.join(HERE, "..", "..", "widgets", "StarFieldStars.inc")
 
 
 def nebula(cx, cy, r, gradient):
@@ -59,13 +64,17 @@ def main():
         nebula(360, 190, 230, "neb1"),
         nebula(120, 430, 190, "neb2"),
     ]
+    # The table holds the numbers as the SVG writes them, so both draw the same.
+    table_groups, table_stars, table_glows = [], [], []
     for colour, opacity, (rmin, rmax), count in groups:
         out.append(f'<g fill="{colour}" fill-opacity="{opacity}">')
+        table_groups.append(f"    {{0x{colour[1:]}, {opacity}, {count}}},")
         for _ in range(count):
             x = rnd.uniform(0, W)
             y = rnd.uniform(0, H)
             r = rnd.uniform(rmin, rmax)
             out.append(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r:.1f}"/>')
+            table_stars.append(f"    {{{x:.1f}, {y:.1f}, {r:.1f}}},")
         out.append("</g>")
     # A few bright stars with a soft halo and a small cross flare.
     for _ in range(6):
@@ -81,11 +90,32 @@ def main():
             f'stroke="#e6efff" stroke-width="0.5" stroke-opacity="0.7"/>'
         )
         out.append(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="1.3" fill="#ffffff"/>')
+        table_glows.append(f"    {{{x - s:.1f}, {y - s:.1f}, {2 * s:.1f}, {x + s:.1f}, {y + s:.1f}, "
+                           f"{x:.1f}, {y:.1f}}},")
     out.append("</svg>")
     path = os.path.join(HERE, "star_field.svg")
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(out) + "\n")
     print(f"wrote {path}")
+    table = [
+        "// Written by assets/pictures/make_star_field.py with star_field.svg: the",
+        "// same stars, in the order the drawing draws them. Do not edit.",
+        "",
+        "constexpr StarGroup StarGroups[] = {",
+        *table_groups,
+        "};",
+        "",
+        "constexpr Star Stars[] = {",
+        *table_stars,
+        "};",
+        "",
+        "constexpr Glow Glows[] = {",
+        *table_glows,
+        "};",
+    ]
+    with open(TABLE, "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(table) + "\n")
+    print(f"wrote {os.path.normpath(TABLE)}")
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include "base/AfterRepaints.h"
 #include "widgets/Drawing.h"
 #include "widgets/Picture.h"
+#include "widgets/StarField.h"
 #include "widgets/WhenFirstShown.h"
 
 #include <QApplication>
@@ -27,6 +28,8 @@ private slots:
     void fieldRepaintedOverItsPartShowsThePageAsDrawnWhole();
     void drawingIsOneSharedReadingOfItsSvg_data();
     void drawingIsOneSharedReadingOfItsSvg();
+    void starFieldDrawnByCodeIsItsDrawing_data();
+    void starFieldDrawnByCodeIsItsDrawing();
     void workAfterRepaintsFollowsTheRepaintAskedForBefore();
     void workAfterRepaintsOfAnotherThreadOrAGoneContext();
     void workWhenFirstOnScreenFollowsTheFirstPaint();
@@ -178,6 +181,32 @@ void TestPicture::drawingIsOneSharedReadingOfItsSvg()
     const std::weak_ptr<QSvgRenderer> read = shown;
     shown.reset();
     QVERIFY(read.expired());
+}
+
+// The pages draw their star field by code: it is the drawing, stretched to
+// the page as the drawing is, to within the rounding of its blends.
+void TestPicture::starFieldDrawnByCodeIsItsDrawing_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("the drawing's own size") << QSize(522, 574);
+    QTest::newRow("a home page, under its tabs") << QSize(522, 540);
+    QTest::newRow("smaller, stretched") << QSize(400, 500);
+}
+
+void TestPicture::starFieldDrawnByCodeIsItsDrawing()
+{
+    QFETCH(QSize, size);
+    const auto drawn = [size](const std::function<void(QPainter &)> &draw) {
+        return drawnOn(size, QImage::Format_RGB32, Qt::magenta, draw);
+    };
+    const QRectF page(QPointF(0, 0), size);
+    const QImage byCode = drawn([&](QPainter &painter) { DrawStarField(painter, page); });
+    QSvgRenderer drawing(QStringLiteral(":/pictures/star_field.svg"));
+    QVERIFY(drawing.isValid());
+    const QImage byDrawing = drawn([&](QPainter &painter) { drawing.render(&painter, page); });
+
+    // (A star left out or misplaced differs by a hundred or more.)
+    QVERIFY2(largestDifference(byCode, byDrawing) <= 8, qPrintable(QString::number(largestDifference(byCode, byDrawing))));
 }
 
 void TestPicture::workAfterRepaintsFollowsTheRepaintAskedForBefore()
