@@ -359,11 +359,12 @@ microseconds() {
     awk -v v="$1" 'BEGIN { if (v == "" || v == "nan") print "-"; else printf "%+.0f µs", v * 1000 }'
 }
 # within VALUE BUDGET: "yes" when VALUE (a number) is at most BUDGET, "over"
-# when above it (and the run then fails), "-" without a figure.
-over=0
+# when above it (and the run then fails), "-" without a figure. It runs in
+# the table's command substitutions, so a figure over its budget is noted in
+# a file rather than in a variable.
 within() {
     if [ -z "$1" ] || [ "$1" = nan ] || [ "$1" = - ]; then echo "-"; return; fi
-    if awk -v v="$1" -v b="$2" 'BEGIN { exit !(v <= b) }'; then echo "yes"; else over=1; echo "over"; fi
+    if awk -v v="$1" -v b="$2" 'BEGIN { exit !(v <= b) }'; then echo "yes"; else echo over >>"$work/over"; echo "over"; fi
 }
 bare_rss=$(value rss_kb "$work/bare")
 
@@ -439,4 +440,4 @@ while read -r line; do
 done <"$work/typing"
 echo
 echo "Session sounds: $sound_server. Bare window: $bench/bare_window. Load: $(cut -d ' ' -f 1-3 /proc/loadavg)."
-exit "$over"
+[ ! -s "$work/over" ]
