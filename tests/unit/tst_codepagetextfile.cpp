@@ -1,4 +1,5 @@
 #include "FileSizeLimit.h"
+#include "FileSystemObjects.h"
 #include "PermissionBits.h"
 
 #include "base/CodePageTextFile.h"
@@ -254,7 +255,7 @@ void TestCodePageTextFile::readsOnlyARegularFileOfSaveFileSize()
     } else if (kind == "folder") {
         QVERIFY(QDir(dir.path()).mkdir("file.txt"));
     } else if (kind == "named pipe") {
-        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        QVERIFY(MakeNamedPipe(path));
     } else if (kind.startsWith("link to /dev/")) {
         QVERIFY(QFile::link(kind.mid(8), path));
     } else if (kind == "socket") {
@@ -314,32 +315,21 @@ void TestCodePageTextFile::replacesOnlyARegularFile()
     } else if (kind == u"folder") {
         QVERIFY(QDir(dir.path()).mkdir("file.txt"));
     } else if (kind.endsWith(u"named pipe")) {
-        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        QVERIFY(MakeNamedPipe(link ? target : path));
     } else if (kind.endsWith(u"device")) {
-        // A device of its own, as /dev/null is, inside the test's folder.
-        QCOMPARE(::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+        QVERIFY(MakeDevice(link ? target : path));
     } else if (kind == u"socket") {
-        const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        qstrncpy(address.sun_path, name.constData(), sizeof address.sun_path);
-        QCOMPARE(::bind(listening, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-        ::close(listening);
+        QVERIFY(MakeSocketFile(path));
     }
     if (link)
         QVERIFY(QFile::link(target, path));
-    const auto kindOf = [](const QString &file) {
-        struct stat info{};
-        ::lstat(QFile::encodeName(file).constData(), &info);
-        return info.st_mode & S_IFMT;
-    };
-    const mode_t before = kindOf(path);
-    const mode_t targetBefore = kindOf(target);
+    const mode_t before = KindOnDisk(path);
+    const mode_t targetBefore = KindOnDisk(target);
 
     if (reason.isEmpty()) {
         CodePageTextFile::WriteLines(path, {"after"});
         QCOMPARE(CodePageTextFile::ReadLines(path), QStringList{"after"});
-        QCOMPARE(kindOf(path), link ? mode_t(S_IFLNK) : mode_t(S_IFREG));
+        QCOMPARE(KindOnDisk(path), link ? mode_t(S_IFLNK) : mode_t(S_IFREG));
         return;
     }
     try {
@@ -349,8 +339,8 @@ void TestCodePageTextFile::replacesOnlyARegularFile()
         QCOMPARE(error.kind(), ErrorKind::File);
         QCOMPARE(error.message(), QStringLiteral("Cannot write %1: %2").arg(path, reason));
     }
-    QCOMPARE(kindOf(path), before);
-    QCOMPARE(kindOf(target), targetBefore);
+    QCOMPARE(KindOnDisk(path), before);
+    QCOMPARE(KindOnDisk(target), targetBefore);
 }
 
 // Only the temporary files a cut-short save leaves beside the file go: regular
@@ -365,7 +355,7 @@ void TestCodePageTextFile::leftoversOfCutSavesAreRemoved()
         CodePageTextFile::WriteLines(dir.filePath(name), {name});
     QVERIFY(QDir(dir.path()).mkdir("Savefile.txt.Folder"));
     QVERIFY(QFile::link(dir.filePath("Savefile.txt.abc"), dir.filePath("Savefile.txt.LinkTo")));
-    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("Savefile.txt.PipeIn")).constData(), 0600), 0);
+    QVERIFY(MakeNamedPipe(dir.filePath("Savefile.txt.PipeIn")));
 
     QCOMPARE(CodePageTextFile::RemoveLeftovers(path), 2);
 

@@ -1,6 +1,7 @@
 #include "progress/GameHistory.h"
 
 #include "base/GameError.h"
+#include "FileSystemObjects.h"
 #include "PermissionBits.h"
 
 #include <QDir>
@@ -11,9 +12,7 @@
 
 #include <limits>
 
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 // The typing history keeps every finished game in a file of its own, one
@@ -465,34 +464,24 @@ void TestGameHistory::onlyARegularFileIsReadOrWritten()
     } else if (kind.endsWith(u"folder")) {
         QCOMPARE(::mkdir(name.constData(), 0700), 0);
     } else if (kind.endsWith(u"named pipe")) {
-        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        QVERIFY(MakeNamedPipe(QFile::decodeName(name)));
     } else if (kind == u"socket") {
-        const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        qstrncpy(address.sun_path, name.constData(), sizeof address.sun_path);
-        QCOMPARE(::bind(listening, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-        ::close(listening);
+        QVERIFY(MakeSocketFile(path()));
     }
     if (kind.startsWith(u"link to /dev/"))
         QVERIFY(QFile::link(kind.mid(8), path()));
     else if (kind.startsWith(u"link"))
         QVERIFY(QFile::link(target, path()));
-    const auto kindOnDisk = [](const QString &file) {
-        struct stat info{};
-        ::lstat(QFile::encodeName(file).constData(), &info);
-        return info.st_mode & S_IFMT;
-    };
-    const mode_t before = kindOnDisk(path());
-    const mode_t targetBefore = kindOnDisk(kind.startsWith(u"link to /dev/") ? kind.mid(8) : target);
+    const mode_t before = KindOnDisk(path());
+    const mode_t targetBefore = KindOnDisk(kind.startsWith(u"link to /dev/") ? kind.mid(8) : target);
 
     GameHistory history(path());
     if (reason.isEmpty()) {
         const std::size_t kept = history.games().size();
         QCOMPARE(history.unreadable(), QString());
         history.Record(game(200, 210));
-        QCOMPARE(kindOnDisk(path()), mode_t(S_IFLNK));
-        QCOMPARE(kindOnDisk(target), mode_t(S_IFREG));
+        QCOMPARE(KindOnDisk(path()), mode_t(S_IFLNK));
+        QCOMPARE(KindOnDisk(target), mode_t(S_IFREG));
         QCOMPARE(GameHistory(target).games().size(), kept + 1);
         return;
     }
@@ -507,8 +496,8 @@ void TestGameHistory::onlyARegularFileIsReadOrWritten()
         QCOMPARE(error.whereToLook(), FileWhereabouts(path()));
     }
     QCOMPARE(history.games().size(), 1u);
-    QCOMPARE(kindOnDisk(path()), before);
-    QCOMPARE(kindOnDisk(kind.startsWith(u"link to /dev/") ? kind.mid(8) : target), targetBefore);
+    QCOMPARE(KindOnDisk(path()), before);
+    QCOMPARE(KindOnDisk(kind.startsWith(u"link to /dev/") ? kind.mid(8) : target), targetBefore);
     QFile::remove(path());
     QDir(m_folder.path()).rmdir(HistoryFileName);
 }

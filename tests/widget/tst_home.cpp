@@ -1,4 +1,5 @@
 #include "FileSizeLimit.h"
+#include "FileSystemObjects.h"
 #include "GameSession.h"
 
 #include "sound/SoundPlayer.h"
@@ -23,7 +24,6 @@
 #include <memory>
 
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 class TestHome : public QObject
 {
@@ -447,17 +447,12 @@ void TestHome::soundsChoiceThatCannotBeKeptHoldsForThisRun()
     if (kind == u"folder")
         QVERIFY(QDir(game->folder.path()).mkdir(QStringLiteral("Settings.ini")));
     else if (kind == u"named pipe")
-        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        QVERIFY(MakeNamedPipe(settings));
     else
-        QCOMPARE(::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+        QVERIFY(MakeDevice(QFile::decodeName(name)));
     if (kind == u"link to a device")
         QVERIFY(QFile::link(device, settings));
-    const auto kindOf = [](const QString &file) {
-        struct stat info{};
-        ::lstat(QFile::encodeName(file).constData(), &info);
-        return info.st_mode & S_IFMT;
-    };
-    const mode_t before = kindOf(settings);
+    const mode_t before = KindOnDisk(settings);
 
     game->start();
     showProfileTab();
@@ -466,9 +461,9 @@ void TestHome::soundsChoiceThatCannotBeKeptHoldsForThisRun()
     QVERIFY(!SoundPlayer::soundsOn());
     QCOMPARE(game->dialogs.errors, QStringList{QStringLiteral("Cannot write Settings.ini: %1").arg(reason)});
     QVERIFY(Form1->isVisible());
-    QCOMPARE(kindOf(settings), before);
+    QCOMPARE(KindOnDisk(settings), before);
     if (kind == u"link to a device")
-        QCOMPARE(kindOf(device), mode_t(S_IFCHR));
+        QCOMPARE(KindOnDisk(device), mode_t(S_IFCHR));
 }
 
 // Escape on a screen does what its "<<" does, through the same error box:

@@ -1,3 +1,4 @@
+#include "FileSystemObjects.h"
 #include "GameSession.h"
 #include "RecordingSoundModule.h"
 
@@ -30,7 +31,6 @@
 #include <memory>
 
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 // The player's typing figures: counted from the keys of a game, shown under
 // the typing screen's entry, kept in the history and shown on the home
@@ -387,9 +387,9 @@ void TestStatistics::unreadableHistoryIsToldOnTheTab()
     m_session = std::make_unique<GameSession>();
     const QByteArray name = QFile::encodeName(m_session->folder.filePath(HistoryFileName));
     if (kind == u"named pipe")
-        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        QVERIFY(MakeNamedPipe(QFile::decodeName(name)));
     else if (kind == u"device")
-        QCOMPARE(::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 5)), 0);
+        QVERIFY(MakeDevice(QFile::decodeName(name), 5));
     else
         QCOMPARE(::mkdir(name.constData(), 0700), 0);
     m_session->start();
