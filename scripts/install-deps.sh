@@ -39,8 +39,8 @@ test_packages=(
     xvfb xdotool openbox wmctrl x11-utils x11-apps libsm-dev libice-dev
     # each test in a process namespace of its own (unshare)
     util-linux
-    # whole 90-second games on a clock that runs faster (libfaketime)
-    faketime
+    # whole 90-second games on a clock that runs faster
+    libfaketime
     # a sound server of the tests' own, to hear the game's sounds reach it
     pulseaudio pulseaudio-utils
     # a Wayland desktop of the tests' own (weston, with the X server it offers)

@@ -72,6 +72,9 @@ rows=(
 )
 for row in "${rows[@]}"; do
     read -r open ending coins aliens owned <<<"$row"
+    # The game played to its end runs on a clock ten times as fast.
+    GAME_CLOCK=()
+    [ "$open" = with_game_announced ] && with_clock_times 10
     restart_with_coins 500
     "$open"
     $ending

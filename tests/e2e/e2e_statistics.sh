@@ -38,6 +38,9 @@ PY
     history_lines "90 3 3 1"
 } >"$HISTORY"
 
+# The game is played on a clock three times as fast: 30 seconds, time
+# enough for its three strings.
+with_clock_times 3
 start_playing
 open_tab Statistics
 expect_shown Statistics "about:Games played" "Games played: 2"

@@ -16,12 +16,17 @@ PIDS=()
 GAME_PID=
 GAME_CLOCK=()
 
-# The game's clocks run N times as fast (libfaketime), so a whole 90-second
-# game takes 90/N seconds; the game itself is the same program. Call before
+# The game's clocks run N times as fast (libfaketime, loaded into the game
+# itself, so that its process id stays the game's), so a whole 90-second game
+# takes 90/N seconds; the game itself is the same program. Call before
 # start_game. The sanitizers' runtime then is not the first library loaded,
 # which they allow when told.
 with_clock_times() {
-    GAME_CLOCK=(env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" faketime -f "+0 x$1")
+    local library
+    library=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
+    [ -n "$library" ] || fail "libfaketime is not installed (scripts/install-deps.sh test)"
+    GAME_CLOCK=(env LD_PRELOAD="$library${LD_PRELOAD:+:$LD_PRELOAD}" FAKETIME="+0 x$1"
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
 }
 
 # Nothing of the desktop the tests were started from reaches the test's
