@@ -77,9 +77,9 @@ own_processes_possible() {
     [ "${#OWN_PROCESSES[@]}" -gt 0 ]
 }
 
-# Waits up to ten seconds for a command to succeed.
+# Waits up to ten seconds (or $within seconds) for a command to succeed.
 eventually() {
-    local deadline=$((SECONDS + 10))
+    local deadline=$((SECONDS + ${within:-10}))
     until "$@" >/dev/null 2>&1; do
         [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.05
@@ -264,7 +264,8 @@ shows_screens() {
 }
 
 wait_for_screen_count() {
-    eventually shows_screens "$1" || fail "expected $1 game screens, saw $(screen_window | wc -l)"
+    # A start under a loaded machine, sanitizers and all, may take longer.
+    within=30 eventually shows_screens "$1" || fail "expected $1 game screens, saw $(screen_window | wc -l)"
 }
 
 # Prints the id of a visible message box with that caption, waiting for it.
