@@ -11,8 +11,8 @@ run_suite() {
     local build=$1; shift
     cmake -S "$root" -B "$build" "$@" >/dev/null
     cmake --build "$build" -j "$jobs"
-    # Two more tests at a time than processors: the two that wait out a
-    # whole 90-second game start first and sit idle most of that time.
+    # Two more tests at a time than processors: the ones that play whole
+    # games start first and sit idle most of their time.
     ctest --test-dir "$build" --output-on-failure -j "$((jobs + 2))"
 }
 

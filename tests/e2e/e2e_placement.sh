@@ -41,7 +41,7 @@ home_window_shown() {
 
 for scale in 1 1.5 2; do
     QT_SCALE_FACTOR=$scale start_game
-    within=30 eventually home_window_shown || fail "no home window at scale $scale within 30 s"
+    EVENTUALLY_SECONDS=60 eventually home_window_shown || fail "no home window at scale $scale within 60 s"
     home=$(home_window)
     eventually frame_on_screen "$home" ||
         fail "at scale $scale the home window's frame ($(frame_of "$home")) is not inside 1024 x 768"

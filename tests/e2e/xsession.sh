@@ -77,9 +77,9 @@ own_processes_possible() {
     [ "${#OWN_PROCESSES[@]}" -gt 0 ]
 }
 
-# Waits up to ten seconds (or $within seconds) for a command to succeed.
+# Waits up to ten seconds (or $EVENTUALLY_SECONDS seconds) for a command to succeed.
 eventually() {
-    local deadline=$((SECONDS + ${within:-10}))
+    local deadline=$((SECONDS + ${EVENTUALLY_SECONDS:-10}))
     until "$@" >/dev/null 2>&1; do
         [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.05
@@ -264,8 +264,9 @@ shows_screens() {
 }
 
 wait_for_screen_count() {
-    # A start under a loaded machine, sanitizers and all, may take longer.
-    within=30 eventually shows_screens "$1" || fail "expected $1 game screens, saw $(screen_window | wc -l)"
+    # A start under a loaded machine, sanitizers and all, may take longer:
+    # the accessibility bridge waits up to 25 s for a bus that is slow to answer.
+    EVENTUALLY_SECONDS=60 eventually shows_screens "$1" || fail "expected $1 game screens, saw $(screen_window | wc -l)"
 }
 
 # Prints the id of a visible message box with that caption, waiting for it.
