@@ -36,6 +36,10 @@ unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE DBUS_SESSION_BUS_A
     SESSION_MANAGER PULSE_SERVER
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# No session bus until the test starts one (start_accessibility): with none
+# named, the D-Bus library would launch one of its own through the X server,
+# a process the test neither started nor ends.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/no-session-bus"
 
 # Ends what the test started, the last started first: the game before its
 # buses, the buses before the X server.
