@@ -1,4 +1,5 @@
 #include "GameSession.h"
+#include "GlyphsDrawn.h"
 #include "RecordingSoundModule.h"
 
 #include "windows/Handler.h"
@@ -671,27 +672,17 @@ void TestTypingGame::stringNeverJoinsLetters()
     if (!entry)
         Look::SetTypingFont(Form2->WordLabel, 22);
     const QFont font = entry ? Form2->WordEdit->font() : Form2->WordLabel->font();
-    const auto glyphs = [](const QString &letters, const QFont &face) {
-        QTextLayout layout(letters, face);
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-        qsizetype count = 0;
-        for (const QGlyphRun &run : layout.glyphRuns())
-            count += run.glyphIndexes().size();
-        return count;
-    };
     QFont joining = font;
     joining.setStyleStrategy(QFont::PreferDefault);
     // Of the pairs Latin faces join, those the face joins when left to itself.
     QStringList joined;
     for (const QString letters : {"fl", "fi", "ff", "ffi", "ffl", "ft", "st"}) {
-        if (glyphs(letters, joining) < letters.size())
+        if (GlyphsDrawn(letters, joining) < letters.size())
             joined << letters;
     }
     QVERIFY2(!joined.isEmpty(), qPrintable(QFontInfo(font).family() + QStringLiteral(" joins no letters")));
     for (const QString &letters : joined)
-        QCOMPARE(glyphs(letters, font), letters.size());
+        QCOMPARE(GlyphsDrawn(letters, font), letters.size());
 }
 
 // Through a game with capitals, the keyboard lights the key of each next

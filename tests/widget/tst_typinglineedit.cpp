@@ -1,3 +1,4 @@
+#include "GlyphsDrawn.h"
 #include "widgets/TypingLineEdit.h"
 #include "screens/Look.h"
 #include "widgets/Contrast.h"
@@ -307,23 +308,13 @@ void TestTypingLineEdit::lettersAreNeverJoined()
 {
     QFETCH(QString, letters);
 
-    const auto glyphs = [&letters](const QFont &font) {
-        QTextLayout layout(letters, font);
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-        qsizetype count = 0;
-        for (const QGlyphRun &run : layout.glyphRuns())
-            count += run.glyphIndexes().size();
-        return count;
-    };
     TypingLineEdit entry;
     Look::SetTypingFont(&entry, 20);
     QFont joining = entry.font();
     joining.setStyleStrategy(QFont::PreferDefault);
     // The face joins them when left to itself, or the test would show nothing.
-    QVERIFY2(glyphs(joining) < letters.size(), qPrintable(joining.family()));
-    QCOMPARE(glyphs(entry.font()), letters.size());
+    QVERIFY2(GlyphsDrawn(letters, joining) < letters.size(), qPrintable(joining.family()));
+    QCOMPARE(GlyphsDrawn(letters, entry.font()), letters.size());
 }
 
 QTEST_MAIN(TestTypingLineEdit)
