@@ -11,7 +11,6 @@
 #include "widgets/Drawing.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QPixmapCache>
 
 namespace {
@@ -21,21 +20,15 @@ namespace {
 // to 10 MB; the screens are repainted seldom.
 constexpr int StyleImagesKB = 512;
 
-// The icon the window manager shows for the game's windows, in the sizes
-// window managers ask for, as the build drew them.
-QIcon windowIcon()
-{
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/window-icon/%1x%1/%2.png").arg(size).arg(QLatin1String(ZEPHYRAND_APP_ID)));
-    return icon;
-}
-
 } // namespace
 
 GameProcess::GameProcess()
 {
-    QApplication::setWindowIcon(windowIcon());
+    // The icon the window manager shows for the game's windows, in the sizes
+    // window managers ask for.
+    QApplication::setWindowIcon(Look::IconOfPngs(
+        QStringLiteral(":/window-icon/%1x%1/") + QLatin1String(ZEPHYRAND_APP_ID) + QStringLiteral(".png"),
+        {16, 32, 48, 64}));
     // Every text in the player's language, the boxes' buttons too.
     InstallTranslations();
     // The texts were laid out for the game's faces, or look-alikes of them.

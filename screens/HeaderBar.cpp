@@ -1,6 +1,5 @@
 #include "screens/HeaderBar.h"
 
-#include "widgets/DrawnIcon.h"
 #include "widgets/GameButton.h"
 #include "screens/Look.h"
 
@@ -38,7 +37,7 @@ HeaderBar::HeaderBar(QWidget *middle, QWidget *parent)
     Look::SetFont(m_back, 26, Look::Bold);
     m_back->setAccessibleName(tr("Back", "the button that leaves the screen"));
     m_help->setFixedSize(Height, Height);
-    m_help->setIcon(DrawnIcon::of(QStringLiteral(":/pictures/info_icon.svg")));
+    m_help->setIcon(Look::IconOfPngs(QStringLiteral(":/help-icon/%1x%1.png"), {45, 90}));
     m_help->setIconSize({45, 45});
     m_help->setAccessibleName(tr("Help"));
     // A click on either leaves the keyboard where the player had it (in the

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QImageReader>
+#include <QPixmap>
 #include <QPalette>
 #include <QWidget>
 
@@ -86,6 +88,19 @@ void SetDesktopLook(QWidget *widget)
     desktop.setResolveMask(~QPalette::ResolveMask(0));
     widget->setPalette(desktop);
     widget->setAutoFillBackground(true);
+}
+
+QIcon IconOfPngs(const QString &files, std::initializer_list<int> sizes)
+{
+    // Read as PNGs, told so: left to find out a file's kind, even one named
+    // as a PNG, Qt loads every picture decoder it has to ask each of them.
+    QIcon icon;
+    for (const int size : sizes) {
+        QImageReader png(files.arg(size), "png");
+        png.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(png.read()));
+    }
+    return icon;
 }
 
 void InstallGameFonts()

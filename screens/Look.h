@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QPalette>
 
 class QWidget;
@@ -16,6 +17,9 @@ void SetTypingFont(QWidget *widget, int size, int style = Plain);
 void SetTextColour(QWidget *widget, const QColor &colour);
 // Bars and boxes keep the desktop's own look over the black page.
 void SetDesktopLook(QWidget *widget);
+// An icon of PNGs the build drew, one a size: `files` holds "%1" where the
+// size stands in each file's name.
+QIcon IconOfPngs(const QString &files, std::initializer_list<int> sizes);
 
 inline const QColor White = QColor(0xFF, 0xFF, 0xFF);
 inline const QColor Green = QColor(0x00, 0x80, 0x00);

@@ -1,5 +1,6 @@
 #include "GameFolder.h"
 #include "RecordingDialogs.h"
+#include "PicturePlugins.h"
 
 #include "progress/Unit_Savegame.h"
 #include "screens/Game.h"
@@ -164,6 +165,9 @@ void TestRunGame::secondRunStartsAsTheFirstDid()
     QCOMPARE(dialogs.errors, QStringList());
     QCOMPARE(dialogs.questions, QStringList());
     checkNothingIsLeft(childrenBefore);
+    // Two whole runs, the windows' icon and the screens' pictures among
+    // them, with none of Qt's picture decoders.
+    QCOMPARE(LoadedPicturePlugins(), QStringList());
 }
 
 QTEST_MAIN(TestRunGame)

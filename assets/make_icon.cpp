@@ -1,6 +1,7 @@
-// Draws the game's SVG icon as a square PNG of one size, for the desktop's
-// icon theme and the game's windows. Run by the build:
-// make_icon <icon.svg> <size> <icon.png>
+// Draws one of the game's SVG drawings as a square PNG of one size: its icon
+// for the desktop's icon theme and the game's windows, and the help buttons'
+// icon. Run by the build:
+// make_icon <drawing.svg> <size> <icon.png>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -15,7 +16,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 4) {
-        std::fprintf(stderr, "usage: make_icon <icon.svg> <size> <icon.png>\n");
+        std::fprintf(stderr, "usage: make_icon <drawing.svg> <size> <icon.png>\n");
         return 2;
     }
     QSvgRenderer picture(arguments.at(1));

@@ -1,4 +1,5 @@
 #include "GameSession.h"
+#include "PicturePlugins.h"
 
 #include "windows/GameWindow.h"
 #include "screens/Unit_GetMoreAliens.h"
@@ -6,13 +7,12 @@
 #include "screens/Unit_TapAliens.h"
 #include "screens/Unit_Typing.h"
 
-#include <QFile>
 #include <QPushButton>
 #include <QTest>
 
-// The help buttons' icon, drawn from the game's own drawing, and a start of
+// The help buttons' icon, the game's own drawing, and a start of
 // the game that loads none of Qt's picture decoders for it.
-class TestDrawnIcon : public QObject
+class TestHelpIcon : public QObject
 {
     Q_OBJECT
 
@@ -56,19 +56,19 @@ QPair<int, int> opaqueAndClear(const QImage &image)
 
 } // namespace
 
-void TestDrawnIcon::init()
+void TestHelpIcon::init()
 {
     m_game = new GameSession;
     m_game->start();
 }
 
-void TestDrawnIcon::cleanup()
+void TestHelpIcon::cleanup()
 {
     delete m_game;
     m_game = nullptr;
 }
 
-void TestDrawnIcon::helpIconIsTheDrawing_data()
+void TestHelpIcon::helpIconIsTheDrawing_data()
 {
     QTest::addColumn<int>("size");
     QTest::newRow("as the buttons show it") << 45;
@@ -77,7 +77,7 @@ void TestDrawnIcon::helpIconIsTheDrawing_data()
 }
 
 // A round disc: opaque in the middle, clear in the corners, at every size.
-void TestDrawnIcon::helpIconIsTheDrawing()
+void TestHelpIcon::helpIconIsTheDrawing()
 {
     QFETCH(int, size);
     for (GameWindow *screen : std::initializer_list<GameWindow *>{Form2, Form3, Form4, Form5}) {
@@ -94,7 +94,7 @@ void TestDrawnIcon::helpIconIsTheDrawing()
     }
 }
 
-void TestDrawnIcon::disabledHelpIconLooksDisabled()
+void TestHelpIcon::disabledHelpIconLooksDisabled()
 {
     const QIcon icon = helpButtonOf(Form2)->icon();
     const QImage normal = icon.pixmap(QSize(45, 45)).toImage();
@@ -106,20 +106,15 @@ void TestDrawnIcon::disabledHelpIconLooksDisabled()
 
 // Every screen shown with its help button painted: the process has loaded no
 // image or icon plugin of Qt.
-void TestDrawnIcon::screensLoadNoPictureDecoders()
+void TestHelpIcon::screensLoadNoPictureDecoders()
 {
     for (GameWindow *screen : std::initializer_list<GameWindow *>{Form2, Form3, Form4, Form5}) {
         screen->Open();
         QVERIFY(!screen->grab().isNull());
         screen->hide();
     }
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    QVERIFY(maps.open(QIODevice::ReadOnly));
-    const QByteArray loaded = maps.readAll();
-    QVERIFY(loaded.contains("libQt6Gui"));
-    QVERIFY(!loaded.contains("/imageformats/"));
-    QVERIFY(!loaded.contains("/iconengines/"));
+    QCOMPARE(LoadedPicturePlugins(), QStringList());
 }
 
-QTEST_MAIN(TestDrawnIcon)
-#include "tst_drawnicon.moc"
+QTEST_MAIN(TestHelpIcon)
+#include "tst_helpicon.moc"
