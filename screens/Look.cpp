@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
 #include <QImageReader>
 #include <QPixmap>
 #include <QPalette>
@@ -16,34 +15,6 @@
 namespace Look {
 
 namespace {
-
-// The typing face as installed (InstallGameFonts).
-QString typingFace = QString::fromLatin1(TypingFontFamily);
-
-// The installed families, each named once. A family given by more than one
-// foundry is listed once for each.
-QStringList installedFamilies()
-{
-    QStringList installed = QFontDatabase::families();
-    for (QString &family : installed)
-        family = family.section(QStringLiteral(" ["), 0, 0);
-    return installed;
-}
-
-// The first of a face and its stand-ins that is installed. Asked for by that
-// name, it is found at once: asked for by a name nothing has, Qt
-// first ranks every installed family as a stand-in for it (a tenth of what
-// the game adds to the start). If none is installed, the face itself, and
-// the desktop's choice for it.
-QString installedFace(const QStringList &installed, const char *face, const QStringList &standIns)
-{
-    const QString wanted = QString::fromLatin1(face);
-    for (const QString &family : QStringList{wanted} + standIns) {
-        if (installed.contains(family, Qt::CaseInsensitive))
-            return family;
-    }
-    return wanted;
-}
 
 // The font set in one change: an entry lays its text out again at each.
 void setFont(QWidget *widget, QFont font, int size, int style)
@@ -64,7 +35,7 @@ void SetFont(QWidget *widget, int size, int style)
 
 void SetTypingFont(QWidget *widget, int size, int style)
 {
-    setFont(widget, QFont(typingFace), size, style);
+    setFont(widget, QFont(QString::fromLatin1(TypingFontFamily)), size, style);
 }
 
 void SetTextColour(QWidget *widget, const QColor &colour)
@@ -111,12 +82,10 @@ void InstallGameFonts()
     const QStringList typingStandIns = {QStringLiteral("Palatino"), QStringLiteral("P052"),
                                         QStringLiteral("URW Palladio L"),
                                         QStringLiteral("TeX Gyre Pagella")};
-    // Anything that asks for the faces by their own names gets the same.
+    // Where a face is not installed, Qt takes the first of its stand-ins that is.
     QFont::insertSubstitutions(QString::fromLatin1(GameFontFamily), gameStandIns);
     QFont::insertSubstitutions(QString::fromLatin1(TypingFontFamily), typingStandIns);
-    const QStringList installed = installedFamilies();
-    typingFace = installedFace(installed, TypingFontFamily, typingStandIns);
-    QApplication::setFont(QFont(installedFace(installed, GameFontFamily, gameStandIns)));
+    QApplication::setFont(QFont(QString::fromLatin1(GameFontFamily)));
 }
 
 } // namespace Look
