@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPolygonF>
 
 #include <algorithm>
 
@@ -15,17 +16,57 @@ constexpr double Gap = 2;
 constexpr int LitFrame = 3;
 const QColor KeyEdge = QColor(0x50, 0x50, 0x50);
 const QColor LitLetter = QColor(0xFF, 0xFF, 0xFF);
-const QString ShiftMark = QStringLiteral("\u21E7");
-const QString BackspaceMark = QStringLiteral("\u232B");
+
+bool isShift(const KeyboardLayout::Key &key)
+{
+    return key.name == "LFSH" || key.name == "RTSH";
+}
+
+bool isBackspace(const KeyboardLayout::Key &key)
+{
+    return key.name == "BKSP";
+}
+
+// Shift's and Backspace's marks are drawn, not written: the game's faces
+// have no arrow symbols, and another face found and read for two keys
+// would cost the typing screen a quarter of a megabyte.
+// The shapes are in a square of side 1 around the key's middle.
+QPolygonF shiftArrow()
+{
+    return QPolygonF({{0, -0.5}, {0.5, 0}, {0.22, 0}, {0.22, 0.5}, {-0.22, 0.5}, {-0.22, 0}, {-0.5, 0}});
+}
+
+QPolygonF backspaceArrow()
+{
+    return QPolygonF({{-0.55, 0}, {-0.2, -0.35}, {0.55, -0.35}, {0.55, 0.35}, {-0.2, 0.35}});
+}
+
+void drawMark(QPainter &painter, const QRectF &area, const KeyboardLayout::Key &key)
+{
+    const double side = painter.font().pixelSize();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(area.center());
+    painter.scale(side, side);
+    QPen outline = painter.pen();
+    outline.setWidthF(1.5 / side);
+    outline.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(outline);
+    painter.setBrush(Qt::NoBrush);
+    if (isShift(key)) {
+        painter.drawPolygon(shiftArrow());
+    } else {
+        painter.drawPolygon(backspaceArrow());
+        painter.drawLine(QLineF(0.02, -0.15, 0.32, 0.15));
+        painter.drawLine(QLineF(0.02, 0.15, 0.32, -0.15));
+    }
+    painter.restore();
+}
 
 // What a key shows: a letter as its capital, as keycaps print it; another
 // character alone, with what Shift gives beside it where that differs.
 QString capOf(const KeyboardLayout::Key &key)
 {
-    if (key.name == "LFSH" || key.name == "RTSH")
-        return ShiftMark;
-    if (key.name == "BKSP")
-        return BackspaceMark;
     if (key.alone.size() == 1 && key.alone.front().isLetter())
         return key.shifted;
     if (key.alone.trimmed().isEmpty() || key.shifted == key.alone || key.shifted.isEmpty())
@@ -188,7 +229,10 @@ void OnScreenKeyboard::drawKey(QPainter &painter, int key, bool lit) const
         painter.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     }
     painter.setPen(lit ? LitLetter : LetterColour);
-    painter.drawText(area, Qt::AlignCenter, capOf(shown));
+    if (isShift(shown) || isBackspace(shown))
+        drawMark(painter, area, shown);
+    else
+        painter.drawText(area, Qt::AlignCenter, capOf(shown));
 }
 
 QFont OnScreenKeyboard::keyFont() const

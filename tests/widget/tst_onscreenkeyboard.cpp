@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QTest>
 
+#include <cstdlib>
+
 // The keyboard on the typing screen: each key in its finger's colour, the
 // key of the next character lit with the other hand's Shift for a capital,
 // and no more repainted than the keys that change.
@@ -15,6 +17,8 @@ private slots:
     void nextCharacterLightsItsKeys();
     void keysWearTheirFingersColours_data();
     void keysWearTheirFingersColours();
+    void shiftAndBackspaceShowTheirMarks_data();
+    void shiftAndBackspaceShowTheirMarks();
     void lightingAnotherKeyRepaintsOnlyTheKeysThatChange();
     void takesNeitherTheKeyboardNorClicks();
 };
@@ -81,6 +85,43 @@ void TestOnScreenKeyboard::nextCharacterLightsItsKeys()
         QCOMPARE(keyboard.fillOf(key.name), expected);
         QCOMPARE(drawn.pixelColor(faceOf(keyboard.keyRect(key.name))).rgb(), expected.rgb());
     }
+}
+
+void TestOnScreenKeyboard::shiftAndBackspaceShowTheirMarks_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QChar>("lighting");
+    QTest::newRow("left Shift") << QByteArray("LFSH") << QChar();
+    QTest::newRow("right Shift") << QByteArray("RTSH") << QChar();
+    QTest::newRow("Backspace") << QByteArray("BKSP") << QChar();
+    QTest::newRow("right Shift, lit") << QByteArray("RTSH") << QChar(u'A');
+    QTest::newRow("Backspace, lit") << QByteArray("BKSP") << QChar(u'\b');
+}
+
+// Their arrows are drawn in the key's letter colour, in its middle.
+void TestOnScreenKeyboard::shiftAndBackspaceShowTheirMarks()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QChar, lighting);
+
+    OnScreenKeyboard keyboard;
+    keyboard.resize(512, keyboard.heightForWidth(512));
+    keyboard.lightCharacter(lighting);
+    const QImage drawn = keyboard.grab().toImage();
+    const QColor ink = keyboard.litKeys().contains(key) ? QColor(Qt::white) : OnScreenKeyboard::LetterColour;
+    const QRect area = keyboard.keyRect(key).adjusted(4, 4, -4, -4);
+    const auto nearInk = [&ink](const QColor &pixel) {
+        return std::abs(pixel.red() - ink.red()) + std::abs(pixel.green() - ink.green())
+                   + std::abs(pixel.blue() - ink.blue())
+               < 120;
+    };
+    int inked = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            inked += nearInk(drawn.pixelColor(x, y));
+    }
+    // An arrow's outline, a dozen pixels high, inks some 30 pixels at least.
+    QVERIFY2(inked >= 30, qPrintable(QStringLiteral("%1 pixels of the mark").arg(inked)));
 }
 
 // The fingers of touch typing, each its own colour on both hands, the two
