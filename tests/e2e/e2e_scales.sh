@@ -9,7 +9,7 @@ source "$(dirname "$0")/desktops.sh"
 start_x_server 1920x1080
 openbox --sm-disable >/dev/null 2>&1 &
 PIDS+=($!)
-eventually wmctrl -m || fail "the window manager did not start"
+eventually openbox_ready || fail "the window manager did not start"
 start_accessibility
 with_sounds
 

@@ -117,13 +117,21 @@ await() {
     done
 }
 
-# Starts openbox and waits until it either answers or has ended.
+# Openbox answers as the window manager (wmctrl -m) as soon as it has claimed
+# the screen, and only later, its start-up done, names its theme on the root
+# window. On a loaded machine a window mapped in between was never managed:
+# it stayed unmapped, and the test waited for it in vain.
+openbox_ready() {
+    wmctrl -m >/dev/null 2>&1 && xprop -root _OB_THEME 2>/dev/null | grep -q '"'
+}
+
+# Starts openbox and waits until it either is ready or has ended.
 start_window_manager() {
     openbox --sm-disable --config-file "$WORK/openbox.xml" >"$WORK/window-manager.log" 2>&1 &
     WINDOW_MANAGER_PID=$!
     PIDS+=("$WINDOW_MANAGER_PID")
     local deadline=$((SECONDS + 30))
-    until wmctrl -m >/dev/null 2>&1 || ! kill -0 "$WINDOW_MANAGER_PID" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; do
+    until openbox_ready || ! kill -0 "$WINDOW_MANAGER_PID" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; do
         sleep 0.05
     done
 }
@@ -158,8 +166,8 @@ start_x() {
         echo "note: the window manager ended at once ($(cat "$WORK/window-manager.log")); starting it again" >&2
         start_window_manager
     fi
-    await --while "$WINDOW_MANAGER_PID" "the window manager (openbox) to answer on $DISPLAY" "$WORK/window-manager.log" \
-        wmctrl -m
+    await --while "$WINDOW_MANAGER_PID" "the window manager (openbox) to be ready on $DISPLAY" "$WORK/window-manager.log" \
+        openbox_ready
     x_server_answers || fail "the X server on $DISPLAY (process $X_SERVER_PID) no longer answers: $(cat "$WORK/x-server.log")"
     unset QT_QPA_PLATFORM
 }
