@@ -1,3 +1,4 @@
+#include "GameEndings.h"
 #include "GameFolder.h"
 #include "RecordingDialogs.h"
 
@@ -27,8 +28,6 @@ namespace {
 // What the player has open when the game is told to end.
 enum class Open { Nothing, TappingVisit, AlienBought, TypingGame };
 // How it is told.
-enum class Ending { ClosingHome, Sigterm, ApplicationQuit };
-
 // The Earth, tapped as the window system delivers clicks: each tap away from
 // the last, so that none is taken for a double click.
 void tapEarth(int taps)
@@ -58,24 +57,6 @@ void open(Open what)
         QTest::mouseClick(Form1->Button1, Qt::LeftButton);
         QTest::keyClicks(Form2->WordEdit, Form2->WordLabel->text());
         QCOMPARE(Form2->Coins->text(), QStringLiteral("4"));
-        break;
-    }
-}
-
-void end(Ending how)
-{
-    switch (how) {
-    case Ending::ClosingHome: {
-        // As the window manager's close button reaches the window.
-        QCloseEvent close;
-        QCoreApplication::sendEvent(Form1->windowHandle(), &close);
-        break;
-    }
-    case Ending::Sigterm:
-        std::raise(SIGTERM);
-        break;
-    case Ending::ApplicationQuit:
-        QCoreApplication::quit();
         break;
     }
 }
@@ -142,7 +123,7 @@ void TestEnding::everyEndingCountsEachCoinOnce()
     QTimer::singleShot(0, [&] {
         open(opened);
         shownBefore = shownScreens();
-        end(ending);
+        EndGameAs(ending);
     });
     const QMetaObject::Connection loopEnds =
         connect(qApp, &QCoreApplication::aboutToQuit, [&] { shownAtTheEnd = shownScreens(); });

@@ -1,3 +1,4 @@
+#include "GameEndings.h"
 #include "GameFolder.h"
 #include "RecordingDialogs.h"
 #include "PicturePlugins.h"
@@ -29,26 +30,6 @@
 // thread of its own and ends as the first did, whichever way the first ended.
 
 namespace {
-
-enum class Ending { ClosingHome, Sigterm, ApplicationQuit };
-
-void end(Ending how)
-{
-    switch (how) {
-    case Ending::ClosingHome: {
-        // As the window manager's close button reaches the window.
-        QCloseEvent close;
-        QCoreApplication::sendEvent(Form1->windowHandle(), &close);
-        break;
-    }
-    case Ending::Sigterm:
-        std::raise(SIGTERM);
-        break;
-    case Ending::ApplicationQuit:
-        QCoreApplication::quit();
-        break;
-    }
-}
 
 // What the application holds, by kind: what a run leaves on it stays for the next.
 QStringList applicationsChildren()
@@ -108,7 +89,7 @@ int TestRunGame::runGame(const GameFolder &folder, const std::function<void()> &
 {
     QTimer::singleShot(0, [&] {
         playersPart();
-        end(ending);
+        EndGameAs(ending);
     });
     QTimer patience;
     patience.setSingleShot(true);
