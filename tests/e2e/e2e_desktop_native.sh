@@ -23,14 +23,6 @@ press_keys() {
         fail "the compositor took no keys"
 }
 
-press() {
-    local screen=$1 element
-    shift
-    for element in "$@"; do
-        eventually screen_text press "$screen" "$element" || fail "could not press \"$element\" on the screen with \"$screen\""
-    done
-}
-
 shown() {
     screen_text window "$1"
 }

@@ -44,17 +44,6 @@ newest_screen() {
     done
 }
 
-# Presses the controls of a screen one after the other, as a screen reader
-# does: a compositor without input devices gives the X server no pointer or
-# keyboard to send clicks and keys with.
-press() {
-    local screen=$1 element
-    shift
-    for element in "$@"; do
-        eventually screen_text press "$screen" "$element" || fail "could not press \"$element\" on the screen with \"$screen\""
-    done
-}
-
 # Opens a screen with the player's steps and checks that it lies exactly
 # over home: that it asked for home's place and size, and that it shows
 # there, unless weston left one of them in the corner.

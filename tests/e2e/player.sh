@@ -109,6 +109,17 @@ place_of() {
     screen_text centre "$1" "$2"
 }
 
+# Presses the controls of a screen one after the other, as a screen reader
+# does: where there is no pointer or keyboard to send clicks and keys with (a
+# compositor without input devices), or where the keys must not be the test's.
+press() {
+    local screen=$1 element
+    shift
+    for element in "$@"; do
+        eventually screen_text press "$screen" "$element" || fail "could not press \"$element\" on the screen with \"$screen\""
+    done
+}
+
 # A pointer already in place is not moved: a move waited for (--sync) would
 # wait for a motion that never comes, as when one screen's Back is clicked
 # and the screen below has its Back at the same place.
